@@ -1,0 +1,30 @@
+#include "platform/core/component.h"
+
+#include "platform/core/world.h"
+
+namespace platform {
+
+Transform& Component::transform() const { return owner_->transform(); }
+World& Component::world() const { return owner_->world(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!destroyed_) world().NotifyEnabledChange(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && awoken_ && !destroyed_ && owner_->ActiveInHierarchy();
+}
+
+RoutineId Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }
+void Component::StopRoutine(RoutineId id) { world().StopRoutine(id); }
+void Component::StopAllRoutines() { world().StopRoutines(*this); }
+
+InvokeId Component::Invoke(std::function<void()> call, float seconds) {
+  return world().Invoke(*this, std::move(call), seconds);
+}
+void Component::CancelInvoke(InvokeId id) { world().CancelInvoke(id); }
+void Component::CancelInvoke() { world().CancelInvokes(*this); }
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+// Component: a behaviour attached to a scene object. The world calls its lifecycle steps:
+//   Awake        once, at creation (or at the first activation if created inactive)
+//   OnEnable     whenever it becomes active and enabled;  OnDisable when it stops being so
+//   Start        once, before its first Update (frame step 5)
+//   Update / LateUpdate   every frame while active and enabled (steps 6 and 9)
+//   OnPointerDown / OnPointerUp   the pointer went down on its collider / was released after that
+//   OnTriggerEnter / OnTriggerExit   another collider entered / left its trigger volume
+//   OnDestroy    once, when destroyed;  OnApplicationQuit / OnApplicationFocus
+// The enabled flag gates Update, LateUpdate and the notifications.
+#include <coroutine>
+#include <functional>
+
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+
+namespace platform {
+
+class SceneObject;
+class Transform;
+class World;
+class Collider;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  SceneObject& sceneObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, and not destroyed.
+  bool IsActiveAndEnabled() const;
+
+  // Sibling lookups, as on the scene object.
+  template <class T> T* GetComponent() const;
+
+  // Timed routines owned by this component; deactivating its scene object stops them.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  // Delayed calls in scaled time; they survive deactivation and end with the component.
+  InvokeId Invoke(std::function<void()> call, float seconds);
+  void CancelInvoke(InvokeId id);
+  void CancelInvoke();
+
+ protected:
+  // A copy (used when a live tree is instantiated) shares nothing with the original but its
+  // authored values; it belongs to no object until the world attaches it.
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+
+ public:  // lifecycle steps, called by the world
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnPointerDown() {}
+  virtual void OnPointerUp() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+
+ private:
+  friend class World;
+  friend class SceneObject;
+  using Cloner = Component* (*)(const Component&);
+
+  SceneObject* owner_ = nullptr;
+  Cloner clone_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableNotified_ = false;  // OnEnable was called and OnDisable not yet
+  bool destroyed_ = false;
+  std::size_t worldIndex_ = 0;  // position in the world's component list
+};
+
+}  // namespace platform
+
+// The transform and the scene object complete this header (and define GetComponent).
+#include "platform/core/transform.h"

@@ -1,0 +1,30 @@
+#include "platform/core/scene_object.h"
+
+#include "platform/core/world.h"
+
+namespace platform {
+
+SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  world_->RefreshActivity(*this);
+}
+
+Component* SceneObject::Attach(std::unique_ptr<Component> component, Cloner clone) {
+  Component* raw = component.get();
+  raw->owner_ = this;
+  raw->clone_ = clone;
+  components_.push_back(std::move(component));
+  world_->Register(raw);
+  return raw;
+}
+
+void SceneObject::WakeAfterInit(Component* component) {
+  if (world_->buildDepth_ > 0) world_->pendingWake_.push_back(component);
+  else world_->Wake(component);
+}
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#include "platform/core/transform.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/space.h"
+#include "platform/core/world.h"
+
+namespace platform {
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= ChildCount()) return nullptr;
+  return children_[static_cast<std::size_t>(index)];
+}
+
+int Transform::SiblingIndex() const {
+  if (!parent_) return 0;
+  auto& siblings = parent_->children_;
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  if (index < 0 || index > static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size());
+  siblings.insert(siblings.begin() + index, this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* at = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* child : at->children_)
+      if (child->sceneObject().Name() == name) {
+        next = child;
+        break;
+      }
+    if (!next) return nullptr;
+    at = next;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return at == this ? nullptr : const_cast<Transform*>(at);
+}
+
+Transform& Transform::Root() {
+  Transform* at = this;
+  while (at->parent_) at = at->parent_;
+  return *at;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* at = this; at; at = at->parent_)
+    if (at == &ancestor) return true;
+  return false;
+}
+
+void Transform::Unlink() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  parent_ = nullptr;
+}
+
+void Transform::LinkUnder(Transform* parent, int index) {
+  parent_ = parent;
+  if (!parent) return;
+  auto& siblings = parent->children_;
+  if (index < 0 || index > static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size());
+  siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorldPose) {
+  if (parent == parent_) return;
+  if (parent && parent->IsChildOf(*this)) {
+    Log::Warning("SetParent: an object cannot become a child of its own descendant");
+    return;
+  }
+  const glm::vec3 position = Position();
+  const glm::quat rotation = Rotation();
+  const glm::vec3 scale = LossyScale();
+  Unlink();
+  LinkUnder(parent, -1);
+  if (keepWorldPose) {
+    SetPosition(position);
+    SetRotation(rotation);
+    const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1);
+    for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
+  }
+  world().RefreshActivity(sceneObject());
+}
+
+glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
+glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
+
+glm::mat4 Transform::LocalMatrix() const { return TRS(localPosition_, localRotation_, localScale_); }
+
+glm::mat4 Transform::LocalToWorld() const {
+  glm::mat4 m = LocalMatrix();
+  for (const Transform* at = parent_; at; at = at->parent_) m = at->LocalMatrix() * m;
+  return m;
+}
+
+glm::vec3 Transform::Position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(glm::vec3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+
+glm::quat Transform::Rotation() const {
+  glm::quat r = localRotation_;
+  for (const Transform* at = parent_; at; at = at->parent_) r = at->localRotation_ * r;
+  return r;
+}
+
+void Transform::SetRotation(glm::quat r) {
+  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * r : r);
+}
+
+glm::vec3 Transform::LossyScale() const {
+  glm::vec3 s = localScale_;
+  for (const Transform* at = parent_; at; at = at->parent_) s *= at->localScale_;
+  return s;
+}
+
+void Transform::Rotate(glm::vec3 degrees) { SetLocalRotation(localRotation_ * EulerToQuat(degrees)); }
+
+void Transform::LookAt(glm::vec3 target, glm::vec3 up) { SetRotation(LookRotation(target - Position(), up)); }
+
+}  // namespace platform

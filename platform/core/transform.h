@@ -1,0 +1,95 @@
+#pragma once
+// Transform: position, rotation and scale of a scene object, relative to its parent, and the
+// hierarchy itself (parent and ordered children). World values are derived from the parents on
+// every read. Rotations are quaternions; Euler angles follow the conventions of space.h.
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/component.h"
+
+namespace platform {
+
+class Transform : public Component {
+ public:
+  Transform() = default;
+
+  // Hierarchy
+  Transform* Parent() const { return parent_; }
+  // Keeps the world pose by default; `false` keeps the local values instead.
+  void SetParent(Transform* parent, bool keepWorldPose = true);
+  const std::vector<Transform*>& Children() const { return children_; }
+  int ChildCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(-1); }
+  // A descendant by path of child names, "Arm/Hand"; nullptr when there is none.
+  Transform* Find(std::string_view path) const;
+  Transform& Root();
+  bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+
+  // Local values
+  glm::vec3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
+  glm::quat LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(glm::quat r) { localRotation_ = glm::normalize(r); }
+  glm::vec3 LocalScale() const { return localScale_; }
+  void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+  glm::vec3 LocalEulerAngles() const;
+  void SetLocalEulerAngles(glm::vec3 degrees);
+
+  // World values
+  glm::vec3 Position() const;
+  void SetPosition(glm::vec3 p);
+  glm::quat Rotation() const;
+  void SetRotation(glm::quat r);
+  glm::vec3 EulerAngles() const;
+  void SetEulerAngles(glm::vec3 degrees);
+  glm::vec3 LossyScale() const;
+  glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+  glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+
+  glm::mat4 LocalMatrix() const;
+  glm::mat4 LocalToWorld() const;
+  glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+  glm::vec3 TransformPoint(glm::vec3 p) const { return glm::vec3(LocalToWorld() * glm::vec4(p, 1)); }
+  glm::vec3 InverseTransformPoint(glm::vec3 p) const { return glm::vec3(WorldToLocal() * glm::vec4(p, 1)); }
+  glm::vec3 TransformDirection(glm::vec3 d) const { return Rotation() * d; }
+  glm::vec3 InverseTransformDirection(glm::vec3 d) const { return glm::inverse(Rotation()) * d; }
+  glm::vec3 TransformVector(glm::vec3 v) const { return glm::vec3(LocalToWorld() * glm::vec4(v, 0)); }
+
+  void Translate(glm::vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+  // Turns about the local axes by Euler angles (degrees).
+  void Rotate(glm::vec3 degrees);
+  // Points +z at the target, with +y toward `up`.
+  void LookAt(glm::vec3 target, glm::vec3 up = {0, 1, 0});
+
+ public:
+  // A copy takes the local values only; the world links it into the hierarchy.
+  Transform(const Transform& other)
+      : Component(other),
+        localPosition_(other.localPosition_),
+        localRotation_(other.localRotation_),
+        localScale_(other.localScale_) {}
+
+ private:
+  friend class World;
+  friend class SceneObject;
+  void Unlink();
+  void LinkUnder(Transform* parent, int index);
+
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  glm::vec3 localPosition_{0};
+  glm::quat localRotation_{1, 0, 0, 0};
+  glm::vec3 localScale_{1};
+};
+
+}  // namespace platform
+
+#include "platform/core/scene_object.h"

@@ -1,0 +1,238 @@
+#pragma once
+// World: one engine instance. It owns every scene object, the clock, the templates and scenes,
+// and the services (event bus, physics, tweens, ...). The app makes one world; each test makes
+// its own. The facades in facades.h (Time, Random, Quality, Application, Screen) and the free
+// functions Instantiate / Destroy read the current world, so game code reads like plain prose.
+//
+// One frame (Step) runs, in this order:
+//   1 time   2 input snapshot   3 physics   4 pointer notifications (UI, then colliders)
+//   5 Start  6 Update   7 routines and delayed calls   8 tweens   9 LateUpdate
+//   10 render   11 end of frame: destruction, scene loads
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/application_state.h"
+#include "platform/core/frame_time.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/template.h"
+
+namespace platform {
+
+// Something that draws a finished frame (the OpenGL renderer); the world only calls it.
+class FrameRenderer {
+ public:
+  virtual ~FrameRenderer() = default;
+  virtual void Render(World& world) = 0;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world the facades read: the one made last, or the one made current by hand.
+  static World& Current();
+  static World* CurrentOrNull();
+  void MakeCurrent();
+
+  // ---- Objects
+  SceneObject* Create(std::string name, Transform* parent = nullptr);
+  // An object whose transform is of a derived type (a RectTransform, say).
+  template <class TTransform> SceneObject* CreateWith(std::string name, Transform* parent = nullptr);
+  // Removes at the end of the frame, or once `delaySeconds` of scaled time have passed.
+  void Destroy(Object& target, double delaySeconds = 0);
+  void DestroyImmediate(Object& target);
+  void KeepAcrossScenes(SceneObject& object);
+  std::vector<SceneObject*> Roots() const;
+  // The first active object with this name, searching every tree.
+  SceneObject* Find(std::string_view name) const;
+  template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  std::size_t ObjectCount() const { return objects_.size(); }
+
+  // Runs `build` with wake-ups held back until it returns (see template.h).
+  template <class F> auto Build(F&& build);
+
+  // ---- Templates and scenes
+  void RegisterTemplate(std::string name, Template::Builder build);
+  const Template* FindTemplate(std::string_view name) const;
+  SceneObject* Instantiate(const Template& original, Transform* parent = nullptr);
+  // A member-wise copy of a live tree; references inside the copy keep pointing at the originals.
+  SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
+  void RegisterScene(std::string name, SceneDefinition::Builder build);
+  // Destroys every object not kept across scenes and builds the named scene. Inside a frame the
+  // load happens at the end of the frame.
+  bool LoadScene(std::string_view name);
+  const std::string& SceneName() const { return sceneName_; }
+
+  // ---- The frame
+  void Step(double realElapsedSeconds);
+  const FrameTime& Clock() const { return clock_; }
+  void SetTimeScale(double scale) { clock_.timeScale = scale < 0 ? 0 : scale; }
+  void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+  bool InFrame() const { return inFrame_; }
+
+  // ---- Application
+  ApplicationState& App() { return app_; }
+  const ApplicationState& App() const { return app_; }
+  // Runs every component's OnApplicationQuit once and marks the app as quitting.
+  void Quit();
+  void SetFocus(bool focused);
+
+  // ---- Services: one instance of each type per world, made on first use. A service type is
+  // constructed from World& when it can be, else by default.
+  template <class S> S& Get();
+  template <class S> S* Find() const;
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  friend class Transform;
+  struct RoutineEntry;
+  struct InvokeEntry;
+  struct PendingDestroy;
+
+  SceneObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
+                            SceneObject::Cloner transformClone);
+  SceneObject* CopyTree(const SceneObject& original, Transform* parent);
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+
+  // Lifecycle (world_lifecycle.cpp)
+  void Register(Component* component);
+  void Wake(Component* component);
+  void WakeTree(SceneObject& root);
+  void RefreshActivity(SceneObject& root);
+  void NotifyEnabledChange(Component& component);
+  void Disable(Component& component);
+  void DestroyNow(Object& target);
+  void DestroyTree(SceneObject& object);
+  void DestroyComponent(Component& component);
+  void RunStarts();
+  void RunUpdates(void (Component::*step)());
+  void RunEndOfFrame();
+
+  // Routines and delayed calls (world_routines.cpp)
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutines(const Component& owner);
+  InvokeId Invoke(Component& owner, std::function<void()> call, double seconds);
+  void CancelInvoke(InvokeId id);
+  void CancelInvokes(const Component& owner);
+  void ResumeRoutine(RoutineEntry& entry);
+  void SweepRoutines();
+  void RunRoutinesAndInvokes();
+
+  // Frame steps that belong to services (world_frame.cpp)
+  void RunInputSnapshot();
+  void RunPhysics();
+  void RunPointerNotifications();
+  void RunTweens();
+  void RunRender();
+
+  ApplicationState app_;
+  FrameTime clock_;
+  FrameRenderer* renderer_ = nullptr;
+  bool inFrame_ = false;
+  int buildDepth_ = 0;
+  std::vector<Component*> pendingWake_;
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;  // every live object, in creation order
+  std::vector<Component*> components_;                // every live component, in creation order
+  std::vector<Component*> pendingStart_;
+  std::vector<std::unique_ptr<SceneObject>> graveyard_;  // destroyed, freed at the end of the frame
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  std::vector<PendingDestroy> pendingDestroy_;
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<InvokeEntry> invokes_;
+  std::uint64_t nextRoutineId_ = 1;
+  std::uint64_t nextInvokeId_ = 1;
+
+  std::map<std::string, Template, std::less<>> templates_;
+  std::map<std::string, SceneDefinition, std::less<>> scenes_;
+  std::string sceneName_;
+  std::string pendingScene_;
+
+  struct ServiceSlot {
+    std::type_index type;
+    std::shared_ptr<void> instance;
+  };
+  std::vector<ServiceSlot> services_;  // destroyed in reverse order of creation
+};
+
+// ---- Free functions over the current world, as game code uses them.
+inline SceneObject* Instantiate(const Template& t, Transform* parent = nullptr) {
+  return World::Current().Instantiate(t, parent);
+}
+inline SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr) {
+  return World::Current().Instantiate(original, parent);
+}
+inline void Destroy(Object& target, double delaySeconds = 0) { World::Current().Destroy(target, delaySeconds); }
+inline void DestroyImmediate(Object& target) { World::Current().DestroyImmediate(target); }
+inline void KeepAcrossScenes(SceneObject& object) { World::Current().KeepAcrossScenes(object); }
+// The current world's service of type S.
+template <class S> S& Service() { return World::Current().Get<S>(); }
+
+// ---- Templates
+
+template <class TTransform>
+SceneObject* World::CreateWith(std::string name, Transform* parent) {
+  static_assert(std::is_base_of_v<Transform, TTransform>);
+  return CreateObject(std::move(name), parent, std::make_unique<TTransform>(),
+                      SceneObject::ClonerOf<TTransform>());
+}
+
+template <class F>
+auto World::Build(F&& build) {
+  BeginBuild();
+  struct End {
+    World* world;
+    ~End() { world->EndBuild(); }
+  } end{this};
+  return build();
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (Component* component : components_)
+    if (auto* found = dynamic_cast<T*>(component))
+      if (includeInactive || component->sceneObject().ActiveInHierarchy()) out.push_back(found);
+  return out;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  for (Component* component : components_)
+    if (auto* found = dynamic_cast<T*>(component))
+      if (includeInactive || component->sceneObject().ActiveInHierarchy()) return found;
+  return nullptr;
+}
+
+template <class S>
+S* World::Find() const {
+  for (const auto& slot : services_)
+    if (slot.type == typeid(S)) return static_cast<S*>(slot.instance.get());
+  return nullptr;
+}
+
+template <class S>
+S& World::Get() {
+  if (S* found = Find<S>()) return *found;
+  std::shared_ptr<S> made;
+  if constexpr (std::is_constructible_v<S, World&>) made = std::make_shared<S>(*this);
+  else made = std::make_shared<S>();
+  services_.push_back({typeid(S), made});
+  return *made;
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// The frame: the one place that fixes the order of a frame's steps.
+#include "platform/core/world.h"
+#include "platform/input/input_state.h"
+
+namespace platform {
+
+void World::Step(double realElapsedSeconds) {
+  MakeCurrent();
+  inFrame_ = true;
+  clock_.Advance(realElapsedSeconds);  // 1  time
+  RunInputSnapshot();                  // 2  input snapshot
+  RunPhysics();                        // 3  physics and trigger contacts
+  RunPointerNotifications();           // 4  UI events, then collider notifications
+  RunStarts();                         // 5  Start
+  RunUpdates(&Component::Update);      // 6  Update
+  RunRoutinesAndInvokes();             // 7  routines and delayed calls
+  RunTweens();                         // 8  tweens
+  RunUpdates(&Component::LateUpdate);  // 9  LateUpdate
+  RunRender();                         // 10 render
+  RunEndOfFrame();                     // 11 destruction, scene loads
+  inFrame_ = false;
+}
+
+void World::RunInputSnapshot() { Get<InputState>().Snapshot(); }
+
+void World::RunPhysics() {
+
+}
+
+void World::RunPointerNotifications() {
+
+}
+
+void World::RunTweens() {
+
+}
+
+void World::RunRender() {
+  if (renderer_) renderer_->Render(*this);
+}
+
+}  // namespace platform

@@ -1,0 +1,212 @@
+// The lifecycle steps of components: waking, activity changes, Start, the per-frame updates and
+// destruction.
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/core/world_internal.h"
+
+namespace platform {
+
+void World::Register(Component* component) {
+  component->worldIndex_ = components_.size();
+  components_.push_back(component);
+  pendingStart_.push_back(component);
+}
+
+// Awake once the object is active in the hierarchy, then OnEnable if enabled.
+void World::Wake(Component* component) {
+  if (component->destroyed_ || !component->sceneObject().ActiveInHierarchy()) return;
+  if (!component->awoken_) {
+    component->awoken_ = true;
+    component->Awake();
+  }
+  if (component->destroyed_ || !component->sceneObject().ActiveInHierarchy()) return;
+  if (component->enabled_ && !component->enableNotified_) {
+    component->enableNotified_ = true;
+    component->OnEnable();
+  }
+}
+
+void World::NotifyEnabledChange(Component& component) {
+  if (!component.awoken_ || !component.sceneObject().ActiveInHierarchy()) return;
+  if (component.enabled_) Wake(&component);
+  else Disable(component);
+}
+
+void World::Disable(Component& component) {
+  if (!component.enableNotified_) return;
+  component.enableNotified_ = false;
+  component.OnDisable();
+}
+
+namespace {
+void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
+  out.push_back(&root);
+  for (Transform* child : root.transform().Children()) CollectTree(child->sceneObject(), out);
+}
+}  // namespace
+
+// Recomputes active-in-hierarchy below `root` and runs the steps of every component whose
+// object changed: OnDisable and stopped routines going down, Awake / OnEnable going up.
+void World::RefreshActivity(SceneObject& root) {
+  std::vector<SceneObject*> tree;
+  CollectTree(root, tree);
+  std::vector<SceneObject*> changed;
+  for (SceneObject* object : tree) {
+    const Transform* parent = object->transform().Parent();
+    const bool active = object->activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy_);
+    if (active != object->activeInHierarchy_) {
+      object->activeInHierarchy_ = active;
+      changed.push_back(object);
+    }
+  }
+  for (SceneObject* object : changed) {
+    // Components are added to while steps run; index so that the walk survives that.
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+      Component* component = object->components_[i].get();
+      if (component->destroyed_) continue;
+      if (!object->activeInHierarchy_) {
+        Disable(*component);
+        StopRoutines(*component);
+      } else if (buildDepth_ > 0 && !component->awoken_) {
+        pendingWake_.push_back(component);  // woken with the rest of the tree being built
+      } else {
+        Wake(component);
+      }
+    }
+  }
+}
+
+void World::RunStarts() {
+  // Starts may create components; those start in this same pass.
+  std::vector<Component*> waiting;
+  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* component = pendingStart_[i];
+    if (!component || component->destroyed_ || component->started_) continue;
+    if (!component->IsActiveAndEnabled()) {
+      waiting.push_back(component);
+      continue;
+    }
+    component->started_ = true;
+    component->Start();
+  }
+  pendingStart_.swap(waiting);
+}
+
+void World::RunUpdates(void (Component::*step)()) {
+  // Components created during the pass first run next frame (after their Start).
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = components_[i];
+    if (component && component->started_ && component->IsActiveAndEnabled()) (component->*step)();
+  }
+}
+
+// ---- Destruction
+
+void World::DestroyNow(Object& target) {
+  if (!target.IsAlive()) return;
+  if (auto* object = dynamic_cast<SceneObject*>(&target)) {
+    DestroyTree(*object);
+  } else if (auto* component = dynamic_cast<Component*>(&target)) {
+    if (dynamic_cast<Transform*>(component)) {
+      Log::Warning("Destroy: a transform goes only with its scene object");
+      return;
+    }
+    DestroyComponent(*component);
+  }
+}
+
+void World::DestroyTree(SceneObject& root) {
+  std::vector<SceneObject*> tree;
+  CollectTree(root, tree);
+  std::vector<Ref<Component>> doomed;
+  for (SceneObject* object : tree)
+    for (auto& component : object->components_)
+      if (!component->destroyed_) doomed.emplace_back(component.get());
+  for (auto& ref : doomed)
+    if (Component* component = ref.get()) {
+      Disable(*component);
+      StopRoutines(*component);
+      CancelInvokes(*component);
+    }
+  for (auto& ref : doomed)
+    if (Component* component = ref.get(); component && !component->destroyed_) {
+      component->destroyed_ = true;
+      if (component->awoken_) component->OnDestroy();
+    }
+  root.transform().Unlink();
+  for (SceneObject* object : tree) {
+    for (auto& component : object->components_) {
+      if (component->worldIndex_ < components_.size() && components_[component->worldIndex_] == component.get())
+        components_[component->worldIndex_] = nullptr;
+      component->destroyed_ = true;
+      component->MarkDestroyed();
+    }
+    object->MarkDestroyed();
+  }
+  // Keep the memory until the end of the frame: a component may be destroying its own tree.
+  for (SceneObject* object : tree) {
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& owned) { return owned.get() == object; });
+    if (it == objects_.end()) continue;
+    graveyard_.push_back(std::move(*it));
+    objects_.erase(it);
+  }
+}
+
+void World::DestroyComponent(Component& component) {
+  if (component.destroyed_) return;
+  Disable(component);
+  StopRoutines(component);
+  CancelInvokes(component);
+  component.destroyed_ = true;
+  if (component.awoken_) component.OnDestroy();
+  if (component.worldIndex_ < components_.size() && components_[component.worldIndex_] == &component)
+    components_[component.worldIndex_] = nullptr;
+  component.MarkDestroyed();
+  auto& owned = component.owner_->components_;
+  auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; });
+  if (it != owned.end()) {
+    componentGraveyard_.push_back(std::move(*it));
+    owned.erase(it);
+  }
+}
+
+void World::RunEndOfFrame() {
+  // Destructions that come due, including those requested by OnDestroy on the way.
+  for (bool again = true; again;) {
+    again = false;
+    std::vector<PendingDestroy> due;
+    auto split = std::stable_partition(pendingDestroy_.begin(), pendingDestroy_.end(),
+                                       [&](const PendingDestroy& p) { return p.due > clock_.time + kTimeEpsilon; });
+    due.assign(std::make_move_iterator(split), std::make_move_iterator(pendingDestroy_.end()));
+    pendingDestroy_.erase(split, pendingDestroy_.end());
+    for (auto& pending : due)
+      if (Object* target = pending.target.get()) {
+        DestroyNow(*target);
+        again = true;
+      }
+  }
+  if (!pendingScene_.empty()) {
+    std::string scene;
+    scene.swap(pendingScene_);
+    inFrame_ = false;
+    LoadScene(scene);
+    inFrame_ = true;
+  }
+  SweepRoutines();
+  std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+  graveyard_.clear();
+  componentGraveyard_.clear();
+  // Close the gaps destroyed components left in the component list.
+  std::size_t kept = 0;
+  for (Component* component : components_) {
+    if (!component) continue;
+    component->worldIndex_ = kept;
+    components_[kept++] = component;
+  }
+  components_.resize(kept);
+}
+
+}  // namespace platform

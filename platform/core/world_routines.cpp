@@ -1,0 +1,117 @@
+// Timed routines and delayed calls: started by components, resumed in frame step 7.
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/core/world_internal.h"
+
+namespace platform {
+
+RoutineId World::StartRoutine(Component& owner, Routine routine) {
+  Routine::Handle handle = routine.Release();
+  if (!handle) return 0;
+  // A routine needs a live, active owner; otherwise it never runs.
+  if (owner.destroyed_ || !owner.sceneObject().ActiveInHierarchy()) {
+    handle.destroy();
+    return 0;
+  }
+  auto entry = std::make_unique<RoutineEntry>();
+  entry->id = nextRoutineId_++;
+  entry->owner = Ref<Component>(&owner);
+  entry->ownerKey = &owner;
+  entry->handle = handle;
+  RoutineEntry& started = *entry;
+  routines_.push_back(std::move(entry));
+  ResumeRoutine(started);  // runs at once up to its first wait
+  return started.id;
+}
+
+void World::ResumeRoutine(RoutineEntry& entry) {
+  entry.running = true;
+  entry.handle.resume();
+  entry.running = false;
+  if (entry.handle.done()) {
+    entry.stopped = true;
+    return;
+  }
+  const RoutineWait& wait = entry.handle.promise().wait;
+  entry.issuedFrame = clock_.frameCount;
+  switch (wait.kind) {
+    case RoutineWait::Kind::NextFrame: entry.due = 0; break;
+    case RoutineWait::Kind::ScaledSeconds: entry.due = clock_.time + wait.seconds; break;
+    case RoutineWait::Kind::RealSeconds: entry.due = clock_.realtime + wait.seconds; break;
+  }
+}
+
+void World::StopRoutine(RoutineId id) {
+  for (auto& entry : routines_)
+    if (entry->id == id) entry->stopped = true;
+}
+
+void World::StopRoutines(const Component& owner) {
+  for (auto& entry : routines_)
+    if (entry->ownerKey == &owner) entry->stopped = true;
+}
+
+void World::SweepRoutines() {
+  std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& entry) {
+    if (!entry->stopped || entry->running) return false;
+    entry->handle.destroy();
+    return true;
+  });
+}
+
+InvokeId World::Invoke(Component& owner, std::function<void()> call, double seconds) {
+  if (owner.destroyed_ || !call) return 0;
+  InvokeEntry entry;
+  entry.id = nextInvokeId_++;
+  entry.owner = Ref<Component>(&owner);
+  entry.ownerKey = &owner;
+  entry.call = std::move(call);
+  entry.due = clock_.time + std::max(0.0, seconds);
+  entry.issuedFrame = clock_.frameCount;
+  invokes_.push_back(std::move(entry));
+  return invokes_.back().id;
+}
+
+void World::CancelInvoke(InvokeId id) {
+  for (auto& entry : invokes_)
+    if (entry.id == id) entry.cancelled = true;
+}
+
+void World::CancelInvokes(const Component& owner) {
+  for (auto& entry : invokes_)
+    if (entry.ownerKey == &owner) entry.cancelled = true;
+}
+
+void World::RunRoutinesAndInvokes() {
+  // Routines started during this pass wait for a later frame.
+  const std::size_t routineCount = routines_.size();
+  for (std::size_t i = 0; i < routineCount; ++i) {
+    RoutineEntry& entry = *routines_[i];
+    if (entry.stopped || !entry.owner || entry.issuedFrame >= clock_.frameCount) continue;
+    const RoutineWait& wait = entry.handle.promise().wait;
+    const bool due = wait.kind == RoutineWait::Kind::NextFrame ||
+                     (wait.kind == RoutineWait::Kind::ScaledSeconds && clock_.time + kTimeEpsilon >= entry.due) ||
+                     (wait.kind == RoutineWait::Kind::RealSeconds && clock_.realtime + kTimeEpsilon >= entry.due);
+    if (due) ResumeRoutine(entry);
+  }
+  SweepRoutines();
+
+  // Delayed calls that are due, earliest first; calls they schedule wait for a later frame.
+  std::vector<InvokeId> dueIds;
+  std::vector<std::pair<double, InvokeId>> due;
+  for (const auto& entry : invokes_)
+    if (!entry.cancelled && entry.issuedFrame < clock_.frameCount && clock_.time + kTimeEpsilon >= entry.due)
+      due.emplace_back(entry.due, entry.id);
+  std::sort(due.begin(), due.end());
+  for (const auto& [when, id] : due) {
+    auto it = std::find_if(invokes_.begin(), invokes_.end(), [id = id](const InvokeEntry& e) { return e.id == id; });
+    if (it == invokes_.end() || it->cancelled) continue;
+    it->cancelled = true;
+    std::function<void()> call = std::move(it->call);
+    if (it->owner) call();
+  }
+  std::erase_if(invokes_, [](const InvokeEntry& entry) { return entry.cancelled || !entry.owner; });
+}
+
+}  // namespace platform

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/headless_world.h"
+#include "tests/support/lifecycle_recorder.h"
+
+using namespace platform;
+using testing_support::HeadlessWorld;
+using testing_support::Journal;
+using testing_support::MakeRecorded;
+using testing_support::Recorder;
+
+namespace {
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  Journal journal;  // outlives the world, whose teardown still reports steps
+  HeadlessWorld world;
+};
+
+TEST_F(Lifecycle, ActiveObjectWakesAtCreationAndStartsOnceBeforeItsFirstUpdate) {
+  MakeRecorded(world, journal, "a");
+  EXPECT_EQ(journal, (Journal{"a:Awake", "a:OnEnable"}));
+  world.Frames(2);
+  EXPECT_EQ(journal, (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Update",
+                              "a:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, AuthoredValuesAreInPlaceBeforeAwake) {
+  struct Reads : Component {
+    int level = 0;
+    int seenInAwake = -1;
+    void Awake() override { seenInAwake = level; }
+  };
+  auto* direct = world.Create("x")->AddComponent<Reads>([](Reads& r) { r.level = 3; });
+  EXPECT_EQ(direct->seenInAwake, 3);
+
+  // Inside a build, values written after AddComponent are seen too.
+  Reads* built = world.Build([&] {
+    auto* r = world.Create("y")->AddComponent<Reads>();
+    r->level = 5;
+    return r;
+  });
+  EXPECT_EQ(built->seenInAwake, 5);
+}
+
+TEST_F(Lifecycle, ComponentCreatedUnderInactiveParentWakesOnlyWhenActivated) {
+  auto* parent = world.Create("parent");
+  parent->SetActive(false);
+  MakeRecorded(world, journal, "child", &parent->transform());
+  world.Frames(2);
+  EXPECT_TRUE(journal.empty());
+
+  parent->SetActive(true);
+  EXPECT_EQ(journal, (Journal{"child:Awake", "child:OnEnable"}));
+  world.Frames(1);
+  EXPECT_EQ(journal, (Journal{"child:Awake", "child:OnEnable", "child:Start", "child:Update", "child:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentAwakesButNeitherEnablesNorStartsUntilEnabled) {
+  auto* object = world.Create("d");
+  auto* r = object->AddComponent<Recorder>([&](Recorder& rec) {
+    rec.journal = &journal;
+    rec.label = "d";
+    rec.SetEnabled(false);
+  });
+  world.Frames(2);
+  EXPECT_EQ(journal, (Journal{"d:Awake"}));
+  r->SetEnabled(true);
+  world.Frames(1);
+  EXPECT_EQ(journal, (Journal{"d:Awake", "d:OnEnable", "d:Start", "d:Update", "d:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DeactivationDisablesAndReactivationNeverRepeatsAwakeOrStart) {
+  auto* object = MakeRecorded(world, journal, "a");
+  world.Frames(1);
+  journal.clear();
+  object->SetActive(false);
+  world.Frames(1);
+  object->SetActive(true);
+  world.Frames(1);
+  EXPECT_EQ(journal, (Journal{"a:OnDisable", "a:OnEnable", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ComponentCreatedDuringUpdateStartsAndUpdatesFromTheNextFrame) {
+  struct Spawner : Component {
+    Journal* journal = nullptr;
+    bool spawned = false;
+    void Update() override {
+      if (spawned) return;
+      spawned = true;
+      MakeRecorded(world(), *journal, "late");
+    }
+  };
+  world.Create("s")->AddComponent<Spawner>([&](Spawner& s) { s.journal = &journal; });
+  world.Frames(1);
+  EXPECT_EQ(journal, (Journal{"late:Awake", "late:OnEnable"}));
+  world.Frames(1);
+  EXPECT_EQ(journal, (Journal{"late:Awake", "late:OnEnable", "late:Start", "late:Update", "late:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndRefsThenReadNull) {
+  auto* object = MakeRecorded(world, journal, "a");
+  Ref<SceneObject> ref(object);
+  Ref<Recorder> component(object->GetComponent<Recorder>());
+  world.Frames(1);
+  journal.clear();
+
+  Destroy(*object);
+  EXPECT_TRUE(ref);  // still there until the end of the frame
+  world.Frames(1);
+  EXPECT_EQ(journal, (Journal{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(component);
+}
+
+TEST_F(Lifecycle, DelayedDestroyCountsScaledTime) {
+  auto* object = world.Create("a");
+  Ref<SceneObject> ref(object);
+  world.SetTimeScale(0.5);
+  Destroy(*object, 1.0);
+  world.Seconds(1.9);
+  EXPECT_TRUE(ref);
+  world.Seconds(0.2);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, DestroyImmediateTakesTheWholeTreeNow) {
+  auto* parent = MakeRecorded(world, journal, "p");
+  auto* child = MakeRecorded(world, journal, "c", &parent->transform());
+  Ref<SceneObject> childRef(child);
+  journal.clear();
+  DestroyImmediate(*parent);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(journal, (Journal{"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
+  world.Frames(1);  // nothing left to run
+  EXPECT_EQ(journal.size(), 4u);
+}
+
+TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
+  auto* object = MakeRecorded(world, journal, "a");
+  Ref<SceneObject> ref(object);
+  world.Frames(1);
+  Destroy(*object->GetComponent<Recorder>());
+  world.Frames(1);
+  EXPECT_TRUE(ref);
+  EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+}
+
+TEST_F(Lifecycle, QuitRunsEveryOnApplicationQuitOnceIncludingInactiveObjects) {
+  MakeRecorded(world, journal, "a");
+  MakeRecorded(world, journal, "b")->SetActive(false);
+  journal.clear();
+  Application::Quit();
+  Application::Quit();
+  EXPECT_EQ(journal, (Journal{"a:Quit", "b:Quit"}));
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+}  // namespace
