@@ -2,6 +2,7 @@
 // destruction.
 #include <algorithm>
 
+#include "platform/core/debug_draw.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/core/world_internal.h"
@@ -196,6 +197,7 @@ void World::RunEndOfFrame() {
     inFrame_ = true;
   }
   SweepRoutines();
+  if (auto* debugDraw = Find<DebugDraw>()) debugDraw->Clear();  // drawn by the renderer already
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
   graveyard_.clear();
   componentGraveyard_.clear();

@@ -6,12 +6,27 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/input_state.h"
+#include "platform/packages/publisher_sdk.h"
+#include "platform/packages/save_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace testing_support {
 
-class HeadlessWorld : public platform::World {
+// The data folder is a base listed before the world, so it is made before and removed after it.
+struct HeadlessDataFolder {
+  TempFolder dataFolder_;
+};
+
+class HeadlessWorld : private HeadlessDataFolder, public platform::World {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
+
+  // Saves and analytics go to a folder of this world's own, never the user's.
+  HeadlessWorld() {
+    Get<platform::SaveStore>().SetFolder(dataFolder_.Path());
+    Get<platform::PublisherSdk>().SetFilePath(dataFolder_.Path() / "analytics.jsonl");
+  }
+  const std::filesystem::path& DataFolder() const { return dataFolder_.Path(); }
 
   void Frames(int count, double frameSeconds = kFrame) {
     for (int i = 0; i < count; ++i) Step(frameSeconds);

@@ -1,0 +1,43 @@
+#pragma once
+// The object-pool package: instances of templates that are handed back instead of destroyed.
+//   SceneObject* number = PoolManager::Instance().Spawn(*floatingNumber, &area);
+//   PoolManager::Instance().Despawn(*number, 1.0f);
+// Spawn gives an active instance under the parent at local position zero with no rotation,
+// reusing an idle one of the same template when there is one. Despawn deactivates the object and
+// keeps it for reuse once the delay has passed in scaled time. The manager itself is made on
+// first use from the resource template "SYS Pool Manager" (or a bare object when there is none)
+// and kept across scenes.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/template.h"
+
+namespace platform {
+
+class PoolManager : public Component {
+ public:
+  static constexpr const char* kTemplateName = "SYS Pool Manager";
+  static PoolManager& Instance();
+
+  SceneObject* Spawn(const Template& original, Transform* parent);
+  void Despawn(SceneObject& object, float delaySeconds = 0);
+  // Idle instances of a template, for tests and tuning.
+  int IdleCount(const Template& original) const;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  struct Pool {
+    std::vector<Ref<SceneObject>> idle;
+  };
+  void ReturnToPool(Ref<SceneObject> object);
+
+  std::map<std::string, Pool, std::less<>> pools_;            // by template name
+  std::map<const SceneObject*, std::string> templateOfSpawned_;  // which pool an instance returns to
+  static Ref<PoolManager> instance;
+};
+
+}  // namespace platform
