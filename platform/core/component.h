@@ -20,6 +20,7 @@ class SceneObject;
 class Transform;
 class World;
 class Collider;
+class Inspector;
 
 class Component : public Object {
  public:
@@ -68,6 +69,8 @@ class Component : public Object {
   virtual void OnPointerUp() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
+  // Describes authored fields and actions to a tool (see inspector.h); nothing by default.
+  virtual void Describe(Inspector& /*inspector*/) {}
 
  private:
   friend class World;

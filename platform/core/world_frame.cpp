@@ -1,6 +1,8 @@
 // The frame: the one place that fixes the order of a frame's steps.
 #include "platform/core/world.h"
 #include "platform/input/input_state.h"
+#include "platform/packages/tween_engine.h"
+#include "platform/physics/physics.h"
 
 namespace platform {
 
@@ -24,15 +26,16 @@ void World::Step(double realElapsedSeconds) {
 void World::RunInputSnapshot() { Get<InputState>().Snapshot(); }
 
 void World::RunPhysics() {
-
+  if (auto* physics = Find<Physics>()) physics->Step(*this, static_cast<float>(clock_.deltaTime));
 }
 
 void World::RunPointerNotifications() {
-
+  if (auto* physics = Find<Physics>()) physics->DispatchPointer(*this, Get<InputState>());
 }
 
 void World::RunTweens() {
-
+  if (auto* tweens = Find<TweenEngine>())
+    tweens->Update(static_cast<float>(clock_.deltaTime), static_cast<float>(clock_.unscaledDeltaTime));
 }
 
 void World::RunRender() {
