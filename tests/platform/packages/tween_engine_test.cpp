@@ -14,6 +14,9 @@ namespace {
 std::size_t g_allocations = 0;
 }  // namespace
 
+// The replacements pair malloc with free on purpose; the optimiser's new/delete matching check
+// cannot see that they replace the global pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   ++g_allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
