@@ -7,7 +7,7 @@
 // One frame (Step) runs, in this order:
 //   1 time   2 input snapshot   3 physics   4 pointer notifications (UI, then colliders)
 //   5 Start  6 Update   7 routines and delayed calls   8 tweens   9 LateUpdate
-//   10 render   11 end of frame: destruction, scene loads
+//   10 render and sound   11 end of frame: destruction, scene loads
 #include <cstdint>
 #include <functional>
 #include <map>

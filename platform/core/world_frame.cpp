@@ -1,5 +1,6 @@
 // The frame: the one place that fixes the order of a frame's steps.
 #include "platform/core/world.h"
+#include "platform/audio/audio_system.h"
 #include "platform/input/input_state.h"
 #include "platform/packages/tween_engine.h"
 #include "platform/physics/physics.h"
@@ -18,7 +19,7 @@ void World::Step(double realElapsedSeconds) {
   RunRoutinesAndInvokes();             // 7  routines and delayed calls
   RunTweens();                         // 8  tweens
   RunUpdates(&Component::LateUpdate);  // 9  LateUpdate
-  RunRender();                         // 10 render
+  RunRender();                         // 10 render and sound
   RunEndOfFrame();                     // 11 destruction, scene loads
   inFrame_ = false;
 }
@@ -40,6 +41,7 @@ void World::RunTweens() {
 
 void World::RunRender() {
   if (renderer_) renderer_->Render(*this);
+  if (auto* audio = Find<AudioSystem>()) audio->Update(*this, static_cast<float>(clock_.unscaledDeltaTime));
 }
 
 }  // namespace platform

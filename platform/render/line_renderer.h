@@ -1,0 +1,38 @@
+#pragma once
+// LineRenderer: a strip through positions set by code, in world space or, with
+// `useWorldSpace` off, in the object's own space. With `loop` the last position joins the first.
+//
+//   line->loop = true;  line->useWorldSpace = false;
+//   line->SetPositionCount(40);
+//   line->SetPosition(i, {x, 0, z});
+//
+// Indices outside [0, PositionCount()) are ignored on writes and read as zero.
+#include <vector>
+
+#include "platform/render/strip_renderer.h"
+
+namespace platform {
+
+class LineRenderer : public StripRenderer {
+ public:
+  bool loop = false;
+  bool useWorldSpace = true;
+
+  int PositionCount() const { return static_cast<int>(positions_.size()); }
+  // Keeps the first positions; new ones are zero. A negative count reads as 0.
+  void SetPositionCount(int count);
+  glm::vec3 GetPosition(int index) const;
+  void SetPosition(int index, glm::vec3 position);
+  // Replaces every position (and the count).
+  void SetPositions(std::vector<glm::vec3> positions) { positions_ = std::move(positions); }
+  const std::vector<glm::vec3>& Positions() const { return positions_; }
+
+  // Drawn segments: count - 1, plus the closing one when looping with three or more positions.
+  int SegmentCount() const;
+  std::vector<glm::vec3> WorldPoints() const override;
+
+ private:
+  std::vector<glm::vec3> positions_;
+};
+
+}  // namespace platform

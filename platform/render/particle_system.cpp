@@ -1,0 +1,173 @@
+#include "platform/render/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/world.h"
+
+namespace platform {
+namespace {
+
+constexpr float kMinimumDuration = 0.01f;
+
+struct SpawnPoint {
+  glm::vec3 position;
+  glm::vec3 direction;
+};
+
+glm::vec3 OutwardOr(glm::vec3 v, glm::vec3 fallback) {
+  const float length = glm::length(v);
+  return length > 1e-6f ? v / length : fallback;
+}
+
+SpawnPoint ShapePoint(const ParticleSystem::ShapeModule& shape, RandomGenerator& random) {
+  if (!shape.enabled) return {glm::vec3(0), glm::vec3(0, 0, 1)};
+  switch (shape.shapeType) {
+    case ParticleShapeType::Sphere: {
+      const glm::vec3 p = random.InsideUnitSphere();
+      return {p * shape.radius, OutwardOr(p, random.OnUnitSphere())};
+    }
+    case ParticleShapeType::Circle: {
+      const glm::vec2 p = random.InsideUnitCircle();
+      glm::vec2 dir = glm::length(p) > 1e-6f ? glm::normalize(p) : glm::vec2(1, 0);
+      return {glm::vec3(p * shape.radius, 0), glm::vec3(dir, 0)};
+    }
+    case ParticleShapeType::Cone: {
+      const glm::vec2 p = random.InsideUnitCircle();
+      const float spread = glm::radians(std::clamp(shape.angle, 0.0f, 90.0f));
+      const glm::vec3 dir = glm::normalize(glm::vec3(p * std::sin(spread), std::cos(spread)));
+      return {glm::vec3(p * shape.radius, 0), dir};
+    }
+  }
+  return {glm::vec3(0), glm::vec3(0, 0, 1)};
+}
+
+}  // namespace
+
+float ParticleSystem::Duration() const { return std::max(main.duration, kMinimumDuration); }
+
+bool ParticleSystem::IsEmitting() const { return playing_ && !cycleDone_; }
+
+void ParticleSystem::Play() {
+  if (playing_ && !cycleDone_) return;
+  playing_ = true;
+  cycleDone_ = false;
+  time_ = 0;
+  emitCarry_ = 0;
+}
+
+void ParticleSystem::Stop() {
+  playing_ = false;
+  cycleDone_ = false;
+}
+
+void ParticleSystem::OnEnable() {
+  if (main.playOnAwake) Play();
+}
+
+void ParticleSystem::Update() { Simulate(static_cast<float>(world().Clock().deltaTime)); }
+
+void ParticleSystem::Emit(int count) {
+  RandomGenerator& random = world().Get<RandomGenerator>();
+  for (int i = 0; i < count; ++i) Spawn(random);
+}
+
+void ParticleSystem::Spawn(RandomGenerator& random) {
+  if (ParticleCount() >= main.maxParticles) return;
+  const SpawnPoint at = ShapePoint(shape, random);
+  Particle p;
+  p.lifetime = main.startLifetime.Draw(random);
+  const float speed = main.startSpeed.Draw(random);
+  p.startSize = main.startSize.Draw(random);
+  p.startColor = main.startColor;
+  ApplyOverLifetime(p);
+  p.position = at.position;
+  p.velocity = at.direction * speed;
+  if (main.simulationSpace == ParticleSimulationSpace::World) {
+    p.position = transform().TransformPoint(p.position);
+    p.velocity = transform().TransformDirection(p.velocity);
+  }
+  particles_.push_back(p);
+}
+
+void ParticleSystem::Simulate(float seconds) {
+  if (!(seconds > 0)) return;
+  Age(seconds);
+  if (!playing_) return;
+
+  if (!cycleDone_) {
+    const float duration = Duration();
+    float from = time_, to = time_ + seconds;
+    while (to >= duration) {
+      EmitOver(from, duration);
+      if (!main.loop) {
+        cycleDone_ = true;
+        break;
+      }
+      to -= duration;
+      from = 0;
+    }
+    if (cycleDone_) {
+      time_ = duration;
+    } else {
+      EmitOver(from, to);
+      time_ = to;
+    }
+  }
+  if (cycleDone_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::Age(float seconds) {
+  const glm::vec3 gravityWorld = kGravity * main.gravityModifier;
+  const glm::vec3 gravity = main.simulationSpace == ParticleSimulationSpace::World
+                                ? gravityWorld
+                                : transform().InverseTransformDirection(gravityWorld);
+  std::erase_if(particles_, [&](Particle& p) {
+    p.age += seconds;
+    if (p.age >= p.lifetime) return true;
+    p.velocity += gravity * seconds;
+    p.position += p.velocity * seconds;
+    ApplyOverLifetime(p);
+    return false;
+  });
+}
+
+void ParticleSystem::ApplyOverLifetime(Particle& p) const {
+  const float t = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
+  p.color = colorOverLifetime.enabled ? p.startColor * colorOverLifetime.color.Evaluate(t) : p.startColor;
+  p.size = sizeOverLifetime.enabled ? p.startSize * sizeOverLifetime.size.Evaluate(t) : p.startSize;
+}
+
+void ParticleSystem::EmitOver(float from, float to) {
+  if (!emission.enabled) return;
+  RandomGenerator& random = world().Get<RandomGenerator>();
+  for (const ParticleBurst& burst : emission.bursts)
+    if (burst.time >= from && burst.time < to)
+      for (int i = 0; i < burst.count; ++i) Spawn(random);
+
+  const float rate = emission.rateOverTime * emission.rateOverTimeMultiplier;
+  if (!(rate > 0)) return;
+  emitCarry_ += rate * (to - from);
+  const int count = static_cast<int>(std::floor(emitCarry_));
+  emitCarry_ -= static_cast<float>(count);
+  for (int i = 0; i < count; ++i) Spawn(random);
+}
+
+glm::mat4 ParticleSystem::SimulationToWorld() const {
+  return main.simulationSpace == ParticleSimulationSpace::World ? glm::mat4(1) : transform().LocalToWorld();
+}
+
+Bounds ParticleSystem::WorldBounds() const {
+  if (particles_.empty()) return {transform().Position(), glm::vec3(0)};
+  const glm::mat4 toWorld = SimulationToWorld();
+  std::vector<glm::vec3> points;
+  points.reserve(particles_.size());
+  float largest = 0;
+  for (const Particle& p : particles_) {
+    points.push_back(glm::vec3(toWorld * glm::vec4(p.position, 1)));
+    largest = std::max(largest, std::abs(p.size));
+  }
+  return Expanded(BoundsOfPoints(points), largest * 0.5f);
+}
+
+}  // namespace platform

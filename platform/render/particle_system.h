@@ -1,0 +1,148 @@
+#pragma once
+// ParticleSystem: CPU particles, simulated in Update with the scaled frame time and drawn as
+// camera-facing quads with the renderer's material. Spawn variation draws from the world's
+// random generator, so a seeded world repeats its particles exactly.
+//
+// Modules (public fields, like authored values):
+//   main               duration, loop, start lifetime / speed / size / colour, gravity,
+//                      simulation space, play on awake, particle cap
+//   emission           on/off, rate over time x rateOverTimeMultiplier, bursts
+//   shape              where particles start and which way they fly (sphere, cone, circle)
+//   colorOverLifetime  start colour x a gradient over the particle's age / lifetime
+//   sizeOverLifetime   start size x a curve over the particle's age / lifetime
+//
+// Play() starts emitting; Stop() stops emitting and lets live particles finish their lifetime;
+// Clear() removes them; Emit(n) spawns n at once whatever the state. Turning the emission module
+// off also stops new particles without touching live ones.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/curve.h"
+#include "platform/core/random_generator.h"
+#include "platform/render/gradient.h"
+#include "platform/render/renderer.h"
+
+namespace platform {
+
+enum class ParticleSimulationSpace { Local, World };
+enum class ParticleShapeType { Sphere, Cone, Circle };
+
+// A start value: a constant, or a uniform draw between two values for each particle.
+struct ParticleRange {
+  float min = 0;
+  float max = 0;
+  ParticleRange() = default;
+  ParticleRange(float value) : min(value), max(value) {}
+  ParticleRange(float lo, float hi) : min(lo), max(hi) {}
+  // A constant draws nothing from the generator.
+  float Draw(RandomGenerator& random) const { return min == max ? min : random.Range(min, max); }
+};
+
+struct ParticleBurst {
+  float time = 0;  // seconds into the cycle, in [0, duration)
+  int count = 0;
+};
+
+struct Particle {
+  glm::vec3 position{0};  // in the simulation space
+  glm::vec3 velocity{0};
+  float size = 1;
+  glm::vec4 color{1};
+  float age = 0;
+  float lifetime = 1;
+  float startSize = 1;
+  glm::vec4 startColor{1};
+};
+
+class ParticleSystem : public Renderer {
+ public:
+  // World gravity that gravityModifier scales, in units per second squared.
+  static constexpr glm::vec3 kGravity{0, -9.81f, 0};
+
+  struct MainModule {
+    float duration = 5;  // seconds of one cycle; at least 0.01
+    bool loop = true;
+    ParticleRange startLifetime{5};
+    ParticleRange startSpeed{5};
+    ParticleRange startSize{1};
+    glm::vec4 startColor{1};
+    float gravityModifier = 0;
+    ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
+    bool playOnAwake = true;  // Play() each time it is enabled
+    int maxParticles = 1000;
+  };
+  struct EmissionModule {
+    bool enabled = true;
+    float rateOverTime = 10;  // particles per second, times the multiplier
+    float rateOverTimeMultiplier = 1;
+    std::vector<ParticleBurst> bursts;
+  };
+  // Shapes in the object's own space. Sphere: anywhere in the ball, flying outward. Cone: from a
+  // disc of `radius` in the x-y plane, flying along +z spread up to `angle` degrees at the rim.
+  // Circle: from the disc of `radius` in the x-y plane, flying outward in that plane. Off: from
+  // the centre along +z.
+  struct ShapeModule {
+    bool enabled = true;
+    ParticleShapeType shapeType = ParticleShapeType::Cone;
+    float radius = 1;
+    float angle = 25;
+  };
+  struct ColorOverLifetimeModule {
+    bool enabled = false;
+    Gradient color;
+  };
+  struct SizeOverLifetimeModule {
+    bool enabled = false;
+    Curve size = Curve::Constant(1);
+  };
+
+  MainModule main;
+  EmissionModule emission;
+  ShapeModule shape;
+  ColorOverLifetimeModule colorOverLifetime;
+  SizeOverLifetimeModule sizeOverLifetime;
+
+  // From a stop (or a finished cycle) restarts at time 0; while playing does nothing.
+  void Play();
+  void Stop();
+  void Clear() { particles_.clear(); }
+  // Spawns up to `count` particles now (fewer at the particle cap).
+  void Emit(int count);
+  // Advances by `seconds` as a frame would (Update does this with the frame time).
+  void Simulate(float seconds);
+
+  // Playing from Play() until Stop(), or until a non-looping cycle is over and its last
+  // particle gone.
+  bool IsPlaying() const { return playing_; }
+  // Playing and inside the cycle (a non-looping system stops emitting at its duration).
+  bool IsEmitting() const;
+  int ParticleCount() const { return static_cast<int>(particles_.size()); }
+  // Seconds into the current cycle.
+  float Time() const { return time_; }
+
+  const std::vector<Particle>& Particles() const { return particles_; }
+  // Carries particle positions to world space: the object's matrix for local simulation,
+  // identity for world simulation.
+  glm::mat4 SimulationToWorld() const;
+  Bounds WorldBounds() const override;
+
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  float Duration() const;
+  void Age(float seconds);
+  // Emission over the cycle interval [from, to): rate and bursts.
+  void EmitOver(float from, float to);
+  void Spawn(RandomGenerator& random);
+  void ApplyOverLifetime(Particle& p) const;
+
+  std::vector<Particle> particles_;
+  bool playing_ = false;
+  bool cycleDone_ = false;  // a non-looping cycle has reached its duration
+  float time_ = 0;
+  float emitCarry_ = 0;  // fraction of a particle owed by the rate
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// TubeRenderer: a round tube through a list of points given in the object's own space, with
+// `sides` faces around and optional end caps. Writing the points (or changing the shape
+// fields) rebuilds the mesh at the next Mesh() read.
+//
+//   std::vector<glm::vec3> points = tube->Points();
+//   points[i] = hanger->transform().LocalPosition();
+//   tube->SetPoints(points);
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/mesh_data.h"
+#include "platform/render/renderer.h"
+
+namespace platform {
+
+class TubeRenderer : public Renderer {
+ public:
+  float radius = 0.1f;
+  int sides = 8;  // fewer than 3 are drawn as 3
+  bool caps = true;
+
+  const std::vector<glm::vec3>& Points() const { return points_; }
+  void SetPoints(std::vector<glm::vec3> points);
+
+  // The tube in the object's own space: one ring of `sides` vertices per point (rings follow
+  // the path without twisting), then the caps. Fewer than two distinct points give no mesh.
+  const MeshData& Mesh() const;
+  Bounds LocalBounds() const override;
+
+ private:
+  struct Shape {
+    float radius;
+    int sides;
+    bool caps;
+    friend bool operator==(const Shape&, const Shape&) = default;
+  };
+  Shape CurrentShape() const { return {radius, sides < 3 ? 3 : sides, caps}; }
+
+  std::vector<glm::vec3> points_;
+  mutable MeshData mesh_;
+  mutable Shape builtShape_{};
+  mutable bool dirty_ = true;
+};
+
+// Builds a tube mesh through `points` (see TubeRenderer::Mesh).
+void BuildTubeMesh(const std::vector<glm::vec3>& points, float radius, int sides, bool caps, MeshData& out);
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/render/line_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/headless_world.h"
+
+using namespace platform;
+using testing_support::HeadlessWorld;
+
+namespace {
+
+class Line : public ::testing::Test {
+ protected:
+  HeadlessWorld world;
+  LineRenderer* line = world.Create("circle")->AddComponent<LineRenderer>();
+};
+
+TEST_F(Line, PositionCountKeepsExistingPointsAndOutOfRangeIndicesChangeNothing) {
+  line->SetPositions({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+  line->SetPositionCount(5);
+  EXPECT_EQ(line->GetPosition(2), glm::vec3(3, 0, 0));
+  EXPECT_EQ(line->GetPosition(4), glm::vec3(0));
+  line->SetPositionCount(2);
+  EXPECT_EQ(line->Positions(), (std::vector<glm::vec3>{{1, 0, 0}, {2, 0, 0}}));
+
+  line->SetPosition(2, {9, 9, 9});
+  line->SetPosition(-1, {9, 9, 9});
+  EXPECT_EQ(line->PositionCount(), 2);
+  EXPECT_EQ(line->GetPosition(5), glm::vec3(0));
+  line->SetPositionCount(-3);
+  EXPECT_EQ(line->PositionCount(), 0);
+}
+
+TEST_F(Line, LoopClosesTheLineOnceItHasThreePoints) {
+  struct Case {
+    int count;
+    bool loop;
+    int segments;
+  };
+  for (Case c : {Case{0, true, 0}, Case{1, true, 0}, Case{2, false, 1}, Case{2, true, 1}, Case{3, false, 2},
+                 Case{3, true, 3}, Case{40, true, 40}}) {
+    line->loop = c.loop;
+    line->SetPositionCount(c.count);
+    EXPECT_EQ(line->SegmentCount(), c.segments) << c.count << (c.loop ? " looped" : " open");
+  }
+}
+
+TEST_F(Line, LocalSpacePointsFollowTheObjectAndWorldSpacePointsDoNot) {
+  line->transform().SetPosition({10, 0, 0});
+  line->transform().SetLocalScale({2, 2, 2});
+  line->SetPositions({{1, 0, 0}, {0, 0, 1}});
+  EXPECT_EQ(line->WorldPoints(), line->Positions());
+  line->useWorldSpace = false;
+  const std::vector<glm::vec3> world = line->WorldPoints();
+  EXPECT_EQ(world[0], glm::vec3(12, 0, 0));
+  EXPECT_EQ(world[1], glm::vec3(10, 0, 2));
+  const Bounds b = line->WorldBounds();
+  EXPECT_TRUE(b.Contains({12.5f, 0, 0}));  // grown by half the width
+}
+
+TEST_F(Line, WidthAndColourRunFromStartToEnd) {
+  line->widthMultiplier = 0.5f;
+  line->startWidth = 1;
+  line->endWidth = 3;
+  line->startColor = {1, 0, 0, 1};
+  line->endColor = {0, 0, 1, 0};
+  EXPECT_FLOAT_EQ(line->WidthAt(0), 0.5f);
+  EXPECT_FLOAT_EQ(line->WidthAt(0.5f), 1.0f);
+  EXPECT_FLOAT_EQ(line->WidthAt(7), 1.5f);
+  EXPECT_EQ(line->ColorAt(0.5f), glm::vec4(0.5f, 0, 0.5f, 0.5f));
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include "platform/render/particle_system.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/headless_world.h"
+
+using namespace platform;
+using testing_support::HeadlessWorld;
+
+namespace {
+
+class Particles : public ::testing::Test {
+ protected:
+  HeadlessWorld world;
+
+  // A system that lives long enough for nothing to die within the test unless it says so.
+  ParticleSystem* Make(float rate, float lifetime = 10, bool emissionOn = true) {
+    return world.Create("fx")->AddComponent<ParticleSystem>([&](ParticleSystem& ps) {
+      ps.main.startLifetime = lifetime;
+      ps.main.duration = 100;
+      ps.emission.rateOverTime = rate;
+      ps.emission.enabled = emissionOn;
+    });
+  }
+};
+
+TEST_F(Particles, EmissionOffEmitsNothingWhilePlayingButExplicitEmitStillSpawns) {
+  ParticleSystem* ps = Make(100, 10, false);
+  ps->emission.bursts.push_back({0.1f, 5});
+  ASSERT_TRUE(ps->IsPlaying());
+  world.Seconds(1);
+  EXPECT_EQ(ps->ParticleCount(), 0);
+  ps->Emit(3);
+  EXPECT_EQ(ps->ParticleCount(), 3);
+}
+
+TEST_F(Particles, StopAndEmissionOffLetLiveParticlesFinishTheirLifetime) {
+  for (bool viaStop : {true, false}) {
+    SCOPED_TRACE(viaStop ? "Stop()" : "emission off");
+    ParticleSystem* ps = Make(60, 1);
+    world.Seconds(0.5);
+    const int live = ps->ParticleCount();
+    ASSERT_GE(live, 25);
+    if (viaStop) ps->Stop();
+    else ps->emission.enabled = false;
+    EXPECT_EQ(ps->ParticleCount(), live);
+    EXPECT_EQ(ps->IsPlaying(), !viaStop);
+
+    world.Seconds(0.3);  // the oldest are 0.8 s old: all still alive, none added
+    EXPECT_EQ(ps->ParticleCount(), live);
+    world.Seconds(0.8);  // the youngest are now past 1 s
+    EXPECT_EQ(ps->ParticleCount(), 0);
+  }
+}
+
+TEST_F(Particles, RateOverTimeTimesMultiplierGivesTheCountOverOneSecond) {
+  struct Case {
+    float rate, multiplier;
+    int expected;
+  };
+  for (Case c : {Case{10, 1, 10}, Case{10, 0.5f, 5}, Case{30, 2, 60}, Case{10, 0, 0}, Case{-5, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.rate << " x " << c.multiplier);
+    ParticleSystem* ps = Make(c.rate);
+    ps->emission.rateOverTimeMultiplier = c.multiplier;
+    world.Seconds(1);
+    EXPECT_NEAR(ps->ParticleCount(), c.expected, 1);
+    world.DestroyImmediate(ps->sceneObject());
+  }
+}
+
+TEST_F(Particles, ParticlesAreRemovedOnceTheirLifetimeIsOver) {
+  ParticleSystem* ps = Make(0);
+  ps->main.startLifetime = ParticleRange(0.2f, 0.5f);
+  ps->Emit(50);
+  world.Seconds(0.1);
+  EXPECT_EQ(ps->ParticleCount(), 50);
+  for (int frame = 0; frame < 40; ++frame) {
+    world.Frames(1);
+    for (const Particle& p : ps->Particles()) ASSERT_LT(p.age, p.lifetime);
+  }
+  EXPECT_EQ(ps->ParticleCount(), 0);
+}
+
+TEST_F(Particles, BurstsFireOncePerCycleAndANonLoopingSystemEndsAfterItsLastParticle) {
+  ParticleSystem* ps = Make(0, 0.5f);
+  ps->main.duration = 1;
+  ps->emission.bursts.push_back({0.0f, 4});
+  ps->emission.bursts.push_back({0.5f, 3});
+  world.Frames(1);
+  EXPECT_EQ(ps->ParticleCount(), 4);
+  world.Seconds(0.6);  // past 0.5: the second burst; the first has died
+  EXPECT_EQ(ps->ParticleCount(), 3);
+  world.Seconds(0.5);  // wrapped: the burst at 0 again
+  EXPECT_EQ(ps->ParticleCount(), 4);
+
+  ps->main.loop = false;
+  world.Seconds(1);
+  EXPECT_FALSE(ps->IsEmitting());
+  EXPECT_TRUE(ps->IsPlaying() || ps->ParticleCount() == 0);
+  world.Seconds(1);
+  EXPECT_EQ(ps->ParticleCount(), 0);
+  EXPECT_FALSE(ps->IsPlaying());
+  ps->Play();
+  world.Frames(1);
+  EXPECT_EQ(ps->ParticleCount(), 4);
+}
+
+TEST_F(Particles, PlayOnAwakeOffWaitsForPlayAndTheCapHoldsTheCount) {
+  ParticleSystem* ps = world.Create("fx")->AddComponent<ParticleSystem>([](ParticleSystem& p) {
+    p.main.playOnAwake = false;
+    p.main.maxParticles = 7;
+    p.emission.rateOverTime = 600;
+  });
+  world.Seconds(0.5);
+  EXPECT_FALSE(ps->IsPlaying());
+  EXPECT_EQ(ps->ParticleCount(), 0);
+  ps->Play();
+  world.Seconds(0.5);
+  EXPECT_EQ(ps->ParticleCount(), 7);
+  ps->Emit(5);
+  EXPECT_EQ(ps->ParticleCount(), 7);
+  ps->Clear();
+  EXPECT_EQ(ps->ParticleCount(), 0);
+}
+
+TEST_F(Particles, LocalParticlesMoveWithTheObjectAndWorldParticlesStayBehind) {
+  for (auto space : {ParticleSimulationSpace::Local, ParticleSimulationSpace::World}) {
+    ParticleSystem* ps = Make(0);
+    ps->main.simulationSpace = space;
+    ps->main.startSpeed = 0;
+    ps->shape.enabled = false;
+    ps->transform().SetPosition({1, 0, 0});
+    ps->Emit(1);
+    ps->transform().SetPosition({5, 0, 0});
+    world.Frames(1);
+    const glm::vec3 p = glm::vec3(ps->SimulationToWorld() * glm::vec4(ps->Particles()[0].position, 1));
+    EXPECT_FLOAT_EQ(p.x, space == ParticleSimulationSpace::Local ? 5.0f : 1.0f);
+    world.DestroyImmediate(ps->sceneObject());
+  }
+}
+
+TEST_F(Particles, GravityAndOverLifetimeModulesShapeEachParticle) {
+  ParticleSystem* ps = Make(0, 2);
+  ps->main.startSpeed = 0;
+  ps->main.gravityModifier = 1;
+  ps->main.startSize = 2;
+  ps->main.startColor = {1, 0.5f, 1, 1};
+  ps->colorOverLifetime.enabled = true;
+  ps->colorOverLifetime.color = {{1, 1, 1, 1}, {1, 1, 1, 0}};
+  ps->sizeOverLifetime.enabled = true;
+  ps->sizeOverLifetime.size = Curve::Linear(0, 1, 1, 0);
+  ps->Emit(1);
+  world.Seconds(1);
+  const Particle& p = ps->Particles()[0];
+  EXPECT_NEAR(p.velocity.y, -9.81f, 0.05f);
+  EXPECT_LT(p.position.y, -4.0f);
+  EXPECT_NEAR(p.color.a, 0.5f, 0.01f);
+  EXPECT_FLOAT_EQ(p.color.g, 0.5f);
+  EXPECT_NEAR(p.size, 1.0f, 0.02f);
+}
+
+TEST_F(Particles, TheSameSeedGivesTheSameParticles) {
+  auto run = [](std::uint64_t seed) {
+    HeadlessWorld w;
+    w.Get<RandomGenerator>().Seed(seed);
+    auto* ps = w.Create("fx")->AddComponent<ParticleSystem>([](ParticleSystem& p) {
+      p.shape.shapeType = ParticleShapeType::Sphere;
+      p.main.startSpeed = ParticleRange(1, 3);
+    });
+    w.Seconds(1);
+    std::vector<glm::vec3> out;
+    for (const Particle& p : ps->Particles()) out.push_back(p.position);
+    return out;
+  };
+  EXPECT_EQ(run(3), run(3));
+  EXPECT_NE(run(3), run(4));
+}
+
+}  // namespace
