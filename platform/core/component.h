@@ -4,7 +4,8 @@
 //   OnEnable     whenever it becomes active and enabled;  OnDisable when it stops being so
 //   Start        once, before its first Update (frame step 5)
 //   Update / LateUpdate   every frame while active and enabled (steps 6 and 9)
-//   OnPointerDown / OnPointerUp   the pointer went down on its collider / was released after that
+//   OnColliderPointerDown / OnColliderPointerUp   the pointer went down on its collider / was
+//                released after that
 //   OnTriggerEnter / OnTriggerExit   another collider entered / left its trigger volume
 //   OnDestroy    once, when destroyed;  OnApplicationQuit / OnApplicationFocus
 // The enabled flag gates Update, LateUpdate and the notifications.
@@ -65,8 +66,10 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
-  virtual void OnPointerDown() {}
-  virtual void OnPointerUp() {}
+  // The pointer went down on this object's collider / was released after going down on it.
+  // (Screen widgets get their own pointer events through the UI handler interfaces.)
+  virtual void OnColliderPointerDown() {}
+  virtual void OnColliderPointerUp() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
   // Describes authored fields and actions to a tool (see inspector.h); nothing by default.

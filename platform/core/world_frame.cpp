@@ -2,6 +2,7 @@
 #include "platform/core/world.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/input_state.h"
+#include "platform/input/ui_event_system.h"
 #include "platform/packages/tween_engine.h"
 #include "platform/physics/physics.h"
 
@@ -31,6 +32,7 @@ void World::RunPhysics() {
 }
 
 void World::RunPointerNotifications() {
+  Get<UiEventSystem>().Dispatch(*this, Get<InputState>());
   if (auto* physics = Find<Physics>()) physics->DispatchPointer(*this, Get<InputState>());
 }
 

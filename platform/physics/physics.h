@@ -6,8 +6,8 @@
 //                    objects; each side gets the other collider. Leaves go out before enters.
 //   DispatchPointer  (frame step 4, after the UI) on a press, casts a ray from the main camera
 //                    through the pointer against every active collider (triggers and all layers
-//                    included) and sends OnPointerDown to the components of the nearest hit's
-//                    object; on the release, OnPointerUp goes to the components of the collider
+//                    included) and sends OnColliderPointerDown to the components of the nearest hit's
+//                    object; on the release, OnColliderPointerUp goes to the components of the collider
 //                    pressed, if it is still active, wherever the pointer is then.
 // A trigger contact is a trigger collider touching any other collider (trigger or not) of
 // another object and another body, whose layers collide in the LayerTable's matrix. It ends

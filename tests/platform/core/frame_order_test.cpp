@@ -40,7 +40,7 @@ struct Marks : Component {
     if (frame == 2) Destroy(sceneObject());
   }
   void OnTriggerEnter(Collider&) override { Mark("3 trigger enter"); }
-  void OnPointerDown() override { Mark("4 pointer down"); }
+  void OnColliderPointerDown() override { Mark("4 pointer down"); }
   void OnDestroy() override { Mark("11 destroyed"); }
 };
 

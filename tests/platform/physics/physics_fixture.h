@@ -22,8 +22,8 @@ class Listener : public platform::Component {
 
   void OnTriggerEnter(platform::Collider& other) override { Note("enter " + other.sceneObject().Name()); }
   void OnTriggerExit(platform::Collider& other) override { Note("exit " + other.sceneObject().Name()); }
-  void OnPointerDown() override { Note("down"); }
-  void OnPointerUp() override { Note("up"); }
+  void OnColliderPointerDown() override { Note("down"); }
+  void OnColliderPointerUp() override { Note("up"); }
   void Update() override {
     if (recordUpdates) Note("Update");
   }

@@ -1,0 +1,38 @@
+#pragma once
+// TextLabel: a text element with text and colour. Below a canvas it is screen text laid out in
+// its rectangle; on a plain transform it is world-space text in the scene (the renderer decides
+// which from where it stands). With `richText`, colour tags in the text (see rich_text.h) colour
+// parts of it; Runs() gives the coloured pieces the renderer draws.
+#include <string>
+#include <vector>
+
+#include "platform/canvas/alignment.h"
+#include "platform/canvas/graphic.h"
+#include "platform/canvas/rich_text.h"
+
+namespace platform {
+
+class TextLabel : public Graphic {
+ public:
+  float fontSize = 36;  // line height: canvas units on a canvas, world units in the scene
+  Alignment alignment = Alignment::MiddleCenter;
+  bool richText = true;
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+
+  // The text in runs of one colour, tags taken out; the label's colour is the base colour.
+  const std::vector<TextRun>& Runs() const;
+  // The text as shown, without tags.
+  std::string PlainText() const;
+
+ private:
+  std::string text_;
+  // Runs() keeps its last answer until the text, the colour or `richText` change.
+  mutable std::vector<TextRun> runs_;
+  mutable std::string runsText_;
+  mutable glm::vec4 runsColor_{-1.0f};
+  mutable bool runsRich_ = false;
+};
+
+}  // namespace platform
