@@ -1,0 +1,26 @@
+#include "game/data_manager.h"
+
+#include "game/holder.h"
+
+namespace clackworks {
+
+platform::Ref<DataManager> DataManager::instance;
+
+DataManager* DataManager::Instance() { return HolderInstance(instance, kTemplateName); }
+
+clackworks::PrefabCategory& DataManager::PrefabCategory() { return *Instance()->prefabCategory; }
+clackworks::GlobalData& DataManager::GlobalData() { return *Instance()->globalData; }
+clackworks::PlayerData& DataManager::PlayerData() { return *Instance()->playerData; }
+clackworks::QualityData& DataManager::QualityData() { return *Instance()->qualityData; }
+clackworks::LatoData& DataManager::LatoData() { return *Instance()->latoData; }
+
+void DataManager::Awake() {
+  // A missing asset reads as a new one, so the shortcuts never give nothing.
+  if (!prefabCategory) prefabCategory = std::make_shared<clackworks::PrefabCategory>();
+  if (!globalData) globalData = std::make_shared<clackworks::GlobalData>();
+  if (!playerData) playerData = std::make_shared<clackworks::PlayerData>();
+  if (!qualityData) qualityData = std::make_shared<clackworks::QualityData>();
+  if (!latoData) latoData = std::make_shared<clackworks::LatoData>();
+}
+
+}  // namespace clackworks

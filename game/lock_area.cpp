@@ -1,0 +1,33 @@
+#include "game/lock_area.h"
+
+#include <string>
+
+#include "game/app_manager.h"
+#include "game/sdk_manager.h"
+#include "platform/core/world.h"
+#include "platform/packages/publisher_sdk.h"
+
+namespace clackworks {
+
+void LockArea::Start() {
+  if (textCost) textCost->SetText("$" + std::to_string(cost));
+}
+
+void LockArea::OnColliderPointerDown() {
+  AppManager* app = AppManager::Instance();
+  if (app->Money() < cost) return;
+  app->SetMoney(app->Money() - cost);
+  UnlockLatoHangerGroup();
+}
+
+void LockArea::UnlockLatoHangerGroup() {
+  const int mission = areaLevel + 1;
+  const platform::AnalyticsParams params = SDKManager::MissionParams(mission);
+  platform::PublisherSdk& sdk = world().Get<platform::PublisherSdk>();
+  sdk.MissionComplete(params);
+  if (latoHangerGroup) latoHangerGroup->SetActive(true);
+  sceneObject().SetActive(false);
+  sdk.MissionStarted(mission, params);
+}
+
+}  // namespace clackworks
