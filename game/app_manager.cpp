@@ -46,4 +46,15 @@ void AppManager::SaveStatis() {
 
 void AppManager::OnApplicationQuit() { SaveStatis(); }
 
+void AppManager::OnApplicationFocus(bool focused) {
+  if (!focused) SaveStatis();
+}
+
+void AppManager::Update() {
+  sinceSave_ += platform::Time::UnscaledDeltaTime();
+  if (sinceSave_ < kAutosaveSeconds) return;
+  sinceSave_ = 0;
+  SaveStatis();
+}
+
 }  // namespace clackworks

@@ -1,8 +1,9 @@
 #pragma once
 // AppManager: the app-wide holder of the player's money. Made on first use from the resource
 // template "SYS App Manager" and kept across scenes. At creation it sets the frame rate, loads
-// the player record and applies the stored settings (settings_wiring.cpp); when the app quits
-// it saves the record, with the running money copied into it.
+// the player record and applies the stored settings (settings_wiring.cpp). It saves the record,
+// with the running money copied into it, when the app quits, when the window loses focus and
+// every kAutosaveSeconds of play, so a crash or a killed app loses at most that much.
 //
 //   AppManager::Instance()->SetMoney(AppManager::Instance()->Money() - price);
 //   AppManager::Instance()->AddMoney(lato.Money());   // a clack: saturates at the 32-bit maximum
@@ -18,6 +19,7 @@ namespace clackworks {
 class AppManager : public platform::Component {
  public:
   static constexpr const char* kTemplateName = "SYS App Manager";
+  static constexpr float kAutosaveSeconds = 30;
 
   static platform::Ref<AppManager> instance;
   // The holder, made from its template on first use.
@@ -42,7 +44,9 @@ class AppManager : public platform::Component {
   void OnSelectorQuality();
 
   void Awake() override;
+  void Update() override;
   void OnApplicationQuit() override;
+  void OnApplicationFocus(bool focused) override;
 
  private:
   // The settings part of the creation step: apply the stored settings, subscribe the handlers.
@@ -52,6 +56,7 @@ class AppManager : public platform::Component {
   static void ApplyHaptic(bool enableHaptic);
 
   bool moneyInPlay_ = false;  // the game has set the money at least once in this run
+  float sinceSave_ = 0;       // unscaled seconds of play since the last autosave
 };
 
 }  // namespace clackworks

@@ -4,7 +4,9 @@
 
 #include "game/data_manager.h"
 #include "game/game_manager.h"
+#include "game/game_stats.h"
 #include "game/lato.h"
+#include "platform/core/world.h"
 
 namespace clackworks {
 
@@ -44,6 +46,7 @@ bool Cell::TryMergeItem(const platform::SceneObject* item) {
   if (!toy || toy->Level() != level) return false;
   SpawnMergeEffect();
   SetSlot(true, level < std::numeric_limits<int32_t>::max() ? level + 1 : level);
+  ++world().Get<GameStats>().merges;
   return true;
 }
 

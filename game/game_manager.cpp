@@ -4,6 +4,7 @@
 
 #include "game/app_manager.h"
 #include "game/data_manager.h"
+#include "game/game_stats.h"
 #include "game/lato_hanger_group.h"
 #include "game/merge_area.h"
 #include "game/sdk_manager.h"
@@ -69,6 +70,7 @@ void GameManager::AddLatoItem() {
   app->SetMoney(app->Money() - costPrice);
   costPrice = NextPrice(costPrice);
   mergeArea->AddLatoItem();
+  ++world().Get<GameStats>().purchases;
 }
 
 // ---- Speed-up

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/app_manager.h"
+#include "game/game_stats.h"
 #include "game/sdk_manager.h"
 #include "platform/core/world.h"
 #include "platform/packages/publisher_sdk.h"
@@ -27,6 +28,7 @@ void LockArea::UnlockLatoHangerGroup() {
   sdk.MissionComplete(params);
   if (latoHangerGroup) latoHangerGroup->SetActive(true);
   sceneObject().SetActive(false);
+  ++world().Get<GameStats>().unlocks;
   sdk.MissionStarted(mission, params);
 }
 

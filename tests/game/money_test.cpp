@@ -93,6 +93,25 @@ TEST(MoneyAcrossRuns, EarnedAndSpentMoneySurvivesQuitAndRestart) {
   EXPECT_EQ(third.world.App().Money(), 0);
 }
 
+// A run that is killed without a quit keeps what the last autosave or focus loss stored.
+TEST(MoneyAcrossRuns, AutosaveAndFocusLossKeepMoneyOfARunThatNeverQuits) {
+  testing_support::TempFolder dataFolder;
+  {
+    GameRun killed(dataFolder.Path());
+    killed.world.App().AddMoney(70);
+    killed.world.Seconds(AppManager::kAutosaveSeconds + 0.5);
+    killed.world.App().AddMoney(5);  // after the autosave: lost with the run
+  }
+  {
+    GameRun second(dataFolder.Path());
+    EXPECT_EQ(second.world.App().Money(), 70);
+    second.world.App().AddMoney(11);
+    second.world.SetFocus(false);
+  }
+  GameRun third(dataFolder.Path());
+  EXPECT_EQ(third.world.App().Money(), 81);
+}
+
 TEST(MoneyAcrossRuns, AQuitBeforeTheGameTookTheStoredMoneyKeepsIt) {
   testing_support::TempFolder dataFolder;
   {
