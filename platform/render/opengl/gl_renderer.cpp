@@ -1,0 +1,133 @@
+#include "platform/render/opengl/gl_renderer.h"
+
+#include <cstdio>
+#include <deque>
+#include <string>
+
+#include "platform/core/debug_draw.h"
+#include "platform/core/log.h"
+#include "platform/render/opengl/canvas_pass.h"
+#include "platform/render/opengl/debug_lines_pass.h"
+#include "platform/render/opengl/gl_mesh.h"
+#include "platform/render/opengl/lit_pass.h"
+#include "platform/render/opengl/mesh_batches.h"
+#include "platform/render/opengl/post_process.h"
+#include "platform/render/opengl/primitive_meshes.h"
+#include "platform/render/opengl/quad_batch.h"
+#include "platform/render/opengl/quality_settings.h"
+#include "platform/render/opengl/scene_view.h"
+#include "platform/render/opengl/text_drawer.h"
+#include "platform/render/opengl/texture_cache.h"
+#include "platform/render/opengl/world_quads.h"
+#include "platform/render/tube_renderer.h"
+
+namespace platform {
+namespace gl {
+
+// Everything the renderer keeps on the GPU between frames.
+class Passes {
+ public:
+  Passes() {
+    for (int kind = 0; kind < kMeshKindCount; ++kind)
+      primitives[static_cast<std::size_t>(kind)].Upload(BuildPrimitiveMesh(static_cast<MeshKind>(kind)));
+  }
+  GlMesh& Primitive(MeshKind kind) { return primitives[static_cast<std::size_t>(kind)]; }
+
+  // Tubes change shape from frame to frame: each visible tube gets a mesh of the pool, re-filled.
+  void DrawTubes(const World& world, RenderStats& stats) {
+    std::size_t used = 0;
+    for (const TubeRenderer* tube : world.FindObjectsOfType<TubeRenderer>()) {
+      if (!tube->IsVisible()) continue;
+      const MeshData& mesh = tube->Mesh();
+      if (mesh.Empty()) continue;
+      if (used == tubes.size()) tubes.emplace_back();
+      GlMesh& target = tubes[used++];
+      target.Upload(mesh, true);
+      const LitInstance instance = InstanceFor(*tube, tube->transform().LocalToWorld());
+      lit.Draw(target, std::span<const LitInstance>(&instance, 1), stats);
+    }
+  }
+
+  std::array<GlMesh, kMeshKindCount> primitives;
+  std::deque<GlMesh> tubes;
+  LitPass lit;
+  PostProcess post;
+  MeshBatches batches;
+  QuadBatch quads;
+  TextDrawer text;
+  SpriteTextures sprites;
+  WorldQuads worldQuads{quads, text, sprites};
+  CanvasPass canvas{quads, text, sprites};
+  DebugLinesPass debugLines;
+};
+
+}  // namespace gl
+
+GlRenderer::GlRenderer() : passes_(std::make_unique<gl::Passes>()) {}
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::Render(World& world) {
+  stats_ = {};
+  gl::Passes& p = *passes_;
+  const ApplicationState& app = world.App();
+  const glm::ivec2 size{std::max(app.screenWidth, 1), std::max(app.screenHeight, 1)};
+  const gl::SceneView view = gl::MakeSceneView(world, size);
+
+  // 1 The scene, linear HDR.
+  stats_.msaaSamples =
+      p.post.BeginScene(size, gl::MsaaSamplesFor(app.qualityLevel), glm::vec4(gl::SrgbToLinear(view.background), 1));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // clockwise front faces, seen through a left-handed camera
+
+  p.batches.Collect(world, view);
+  p.lit.Begin(view);
+  for (const gl::MeshBatch* batch : p.batches.Opaque()) p.lit.Draw(p.Primitive(batch->mesh), batch->instances, stats_);
+  glDisable(GL_CULL_FACE);  // tubes are open paths: both sides may show
+  p.DrawTubes(world, stats_);
+
+  const auto outlines = p.batches.Outlines();
+  if (!outlines.empty()) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);  // the inverted hull: only its far side shows, around the object
+    p.lit.BeginOutlines(view);
+    for (const gl::MeshBatch* batch : outlines) p.lit.DrawOutlines(p.Primitive(batch->mesh), batch->instances, stats_);
+    glCullFace(GL_BACK);
+  }
+
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  p.lit.Begin(view);
+  for (const gl::MeshBatch* batch : p.batches.Blended()) p.lit.Draw(p.Primitive(batch->mesh), batch->instances, stats_);
+  glDisable(GL_CULL_FACE);
+  p.worldQuads.Draw(world, view, stats_);
+
+  // 2 Post-processing into the target, then the debug lines over it.
+  p.post.Finish(target_, gl::ResolvePostProfile(world, app.qualityLevel), stats_);
+  glBindFramebuffer(GL_FRAMEBUFFER, target_);
+  if (debugOverlay_)
+    if (const DebugDraw* debug = world.Find<DebugDraw>()) p.debugLines.Draw(debug->Lines(), view, stats_);
+
+  // 3 The canvases on top.
+  p.canvas.Draw(world, size, stats_);
+  p.sprites.Purge();
+  glDepthMask(GL_TRUE);
+
+  // A driver complaint is a bug here; say it once rather than every frame.
+  if (const GLenum error = glGetError(); error != GL_NO_ERROR && !reportedGlError_) {
+    Log::Warning("OpenGL reported error 0x" + [error] {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "%04X", error);
+      return std::string(hex);
+    }() + " while drawing a frame");
+    reportedGlError_ = true;
+  }
+}
+
+}  // namespace platform

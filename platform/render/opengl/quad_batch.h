@@ -1,0 +1,71 @@
+#pragma once
+// QuadBatch: textured and procedural quads gathered into few draw calls — canvas images,
+// shape images, text glyphs, sprites and particles. A batch breaks only when the texture
+// changes (shape quads take whatever texture is bound). The fragment shader knows five kinds:
+//   Textured    texture x colour (a white texture when there is no sprite)
+//   Text        a signed-distance glyph: coverage with an edge one screen pixel wide
+//   Shape       a rounded rectangle, circle or ring from its signed distance, anti-aliased
+//   RadialFill  a textured quad cut to a pie of the fill amount
+//   Disc        a soft round dot (particles)
+// Colours are sRGB with straight alpha; into the HDR scene they are converted to linear.
+// Output is premultiplied (blend ONE, ONE_MINUS_SRC_ALPHA).
+#include <array>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "platform/render/opengl/gl_program.h"
+#include "platform/render/opengl/render_stats.h"
+
+namespace platform::gl {
+
+enum class QuadKind { Textured = 0, Text = 1, Shape = 2, RadialFill = 3, Disc = 4 };
+
+struct QuadVertex {
+  glm::vec3 position{0};
+  glm::vec2 uv{0};
+  glm::vec4 color{1};
+  glm::vec2 local{0};   // shapes, fills, discs: the point relative to the quad's centre
+  glm::vec2 half{0};    // half the quad's size in the same units
+  glm::vec4 params{0};  // x kind; Shape: y shape, z radius, w thickness; RadialFill: y origin, z clockwise, w amount
+};
+
+// Four corners in the order bottom-left, top-left, top-right, bottom-right.
+using Quad = std::array<QuadVertex, 4>;
+
+// A quad over `corners` (same order) with uv from `uvMin` (top-left) to `uvMax`, in `color`.
+Quad MakeQuad(const std::array<glm::vec3, 4>& corners, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
+              QuadKind kind, glm::vec2 half = glm::vec2(0), glm::vec4 params = glm::vec4(0));
+
+class QuadBatch {
+ public:
+  QuadBatch();
+  ~QuadBatch();
+  QuadBatch(const QuadBatch&) = delete;
+  QuadBatch& operator=(const QuadBatch&) = delete;
+
+  // Quads added from here on are drawn through `viewProjection`; `linearOutput` for the scene.
+  // Draw calls are counted into `stats`.
+  void Begin(const glm::mat4& viewProjection, bool linearOutput, RenderStats& stats);
+  // `texture` 0: the quad samples nothing (shapes, discs).
+  void Add(const Quad& quad, GLuint texture);
+  // Draws what is pending (Add does when the texture changes).
+  void Flush();
+
+  GLuint WhiteTexture() const { return white_; }
+
+ private:
+  void EnsureIndices(std::size_t quads);
+
+  GlProgram program_;
+  GLuint vao_ = 0, vertices_ = 0, indices_ = 0, white_ = 0;
+  std::size_t indexQuads_ = 0;
+  std::vector<QuadVertex> pending_;
+  GLuint texture_ = 0;
+  glm::mat4 viewProjection_{1};
+  bool linear_ = false;
+  RenderStats* stats_ = nullptr;
+};
+
+}  // namespace platform::gl

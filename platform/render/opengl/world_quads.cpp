@@ -1,0 +1,104 @@
+#include "platform/render/opengl/world_quads.h"
+
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text_label.h"
+#include "platform/core/world.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/render/opengl/strip_geometry.h"
+
+namespace platform::gl {
+
+void WorldQuads::Draw(const World& world, const SceneView& view, RenderStats& stats) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  batch_.Begin(view.viewProjection, true, stats);
+  Sprites(world);
+  Strips(world, view);
+  Particles(world, view, stats);
+  Texts(world, stats);
+  batch_.Flush();
+  glDepthMask(GL_TRUE);
+}
+
+void WorldQuads::Sprites(const World& world) {
+  for (const SpriteRenderer* renderer : world.FindObjectsOfType<SpriteRenderer>()) {
+    if (!renderer->IsVisible() || !renderer->sprite) continue;
+    const GLuint texture = sprites_.Texture(renderer->sprite);
+    if (!texture) continue;
+    const glm::vec2 half = renderer->DrawSize() * 0.5f;
+    const glm::mat4 m = renderer->transform().LocalToWorld();
+    auto place = [&m](glm::vec2 p) { return glm::vec3(m * glm::vec4(p, 0, 1)); };
+    glm::vec2 uvMin{renderer->flipX ? 1.0f : 0.0f, renderer->flipY ? 1.0f : 0.0f};
+    glm::vec2 uvMax{renderer->flipX ? 0.0f : 1.0f, renderer->flipY ? 0.0f : 1.0f};
+    const glm::vec4 color = renderer->color * renderer->ColorValue();
+    batch_.Add(MakeQuad({place(-half), place({-half.x, half.y}), place(half), place({half.x, -half.y})}, uvMin, uvMax,
+                        color, QuadKind::Textured),
+               texture);
+  }
+}
+
+void WorldQuads::Strips(const World& world, const SceneView& view) {
+  scratch_.clear();
+  std::vector<StripPoint> points;
+  auto build = [&](const StripRenderer& strip, const std::vector<glm::vec3>& positions, const std::vector<bool>& breaks) {
+    const std::vector<float> t = LengthFractions(positions);
+    const glm::vec4 tint = strip.ColorValue();
+    points.clear();
+    for (std::size_t i = 0; i < positions.size(); ++i)
+      points.push_back({positions[i], strip.WidthAt(t[i]), strip.ColorAt(t[i]) * tint, !breaks.empty() && breaks[i]});
+    BuildStrip(points, view.cameraPosition, scratch_);
+  };
+  for (const LineRenderer* line : world.FindObjectsOfType<LineRenderer>())
+    if (line->IsVisible()) build(*line, line->WorldPoints(), {});
+  for (const TrailRenderer* trail : world.FindObjectsOfType<TrailRenderer>()) {
+    if (!trail->IsVisible()) continue;
+    // Newest first, as the strip runs; a break sits before the point recorded after a pause.
+    const auto& recorded = trail->Points();
+    std::vector<glm::vec3> positions;
+    std::vector<bool> breaks;
+    for (std::size_t k = recorded.size(); k-- > 0;) {
+      positions.push_back(recorded[k].position);
+      breaks.push_back(k + 1 < recorded.size() && recorded[k + 1].breakBefore);
+    }
+    build(*trail, positions, breaks);
+  }
+  for (const Quad& quad : scratch_) batch_.Add(quad, batch_.WhiteTexture());
+}
+
+void WorldQuads::Particles(const World& world, const SceneView& view, RenderStats& stats) {
+  for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+    if (!system->IsVisible() || system->Particles().empty()) continue;
+    const glm::mat4 toWorld = system->SimulationToWorld();
+    const glm::vec4 tint = system->ColorValue();
+    const float scale = glm::length(glm::vec3(toWorld[0]));
+    for (const Particle& p : system->Particles()) {
+      const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(p.position, 1));
+      const float half = p.size * 0.5f * (system->main.simulationSpace == ParticleSimulationSpace::Local ? scale : 1.0f);
+      if (half <= 0) continue;
+      const glm::vec3 r = view.cameraRight * half, u = view.cameraUp * half;
+      batch_.Add(MakeQuad({centre - r - u, centre - r + u, centre + r + u, centre + r - u}, {0, 0}, {1, 1}, p.color * tint,
+                          QuadKind::Disc, glm::vec2(half)),
+                 0);
+      ++stats.particles;
+    }
+  }
+}
+
+void WorldQuads::Texts(const World& world, RenderStats& stats) {
+  for (const TextLabel* label : world.FindObjectsOfType<TextLabel>()) {
+    if (!label->IsActiveAndEnabled() || label->canvas()) continue;
+    // On a rectangle transform the text is laid out in its rectangle, else about the origin.
+    const RectTransform* rect = label->rectTransform();
+    const std::optional<Rect> box = rect ? std::optional<Rect>(rect->Rect()) : std::nullopt;
+    stats.textGlyphs += text_.Add(batch_, *label, label->transform().LocalToWorld(), box, GroupAlpha(label->sceneObject()));
+  }
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,37 @@
+#pragma once
+// WorldQuads: the blended things of the scene, drawn after the lit meshes through one quad
+// batch into the HDR target (depth tested, not written): sprite renderers, lines and trails,
+// particles as camera-facing soft dots, and world-space text labels (a TextLabel that is on no
+// canvas: its text stands in the object's x-y plane, read from the default camera's side, laid
+// out in its rectangle when it has a RectTransform, else aligned about the object's origin).
+#include "platform/render/opengl/quad_batch.h"
+#include "platform/render/opengl/render_stats.h"
+#include "platform/render/opengl/scene_view.h"
+#include "platform/render/opengl/text_drawer.h"
+#include "platform/render/opengl/texture_cache.h"
+
+namespace platform {
+class World;
+}
+
+namespace platform::gl {
+
+class WorldQuads {
+ public:
+  WorldQuads(QuadBatch& batch, TextDrawer& text, SpriteTextures& sprites) : batch_(batch), text_(text), sprites_(sprites) {}
+
+  void Draw(const World& world, const SceneView& view, RenderStats& stats);
+
+ private:
+  void Sprites(const World& world);
+  void Strips(const World& world, const SceneView& view);
+  void Particles(const World& world, const SceneView& view, RenderStats& stats);
+  void Texts(const World& world, RenderStats& stats);
+
+  QuadBatch& batch_;
+  TextDrawer& text_;
+  SpriteTextures& sprites_;
+  std::vector<Quad> scratch_;
+};
+
+}  // namespace platform::gl
