@@ -17,6 +17,7 @@ World::~World() {
   // Destroy every tree while the services still exist, so OnDestroy may use them.
   std::vector<SceneObject*> roots = Roots();
   for (SceneObject* root : roots) DestroyNow(*root);
+  for (auto& entry : routines_) entry->handle.destroy();  // routines still waiting end here
   routines_.clear();
   invokes_.clear();
   graveyard_.clear();

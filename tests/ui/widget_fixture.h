@@ -1,0 +1,135 @@
+#pragma once
+// The widgets' test world: a screen canvas (1080 x 1920, one canvas unit a pixel), a main camera
+// at (0, 0, -10) looking +z, and the app-wide holders the widgets reach ("SYS Data Manager",
+// "SYS App Manager", "SYS Haptic Manager", "SYS Audio Manager" with a voice template).
+//
+//   WidgetWorld world;
+//   auto& button = world.Target("Button", {0, 0}, {200, 100}).AddComponent<UIButton>(...);
+//   world.UiTap(world.Centre(button));   // real pointer input at the widget's screen rect
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "audio/audio_data.h"
+#include "audio/audio_manager.h"
+#include "audio/audio_unit.h"
+#include "game/app_manager.h"
+#include "game/data_manager.h"
+#include "game/haptic_manager.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/synth.h"
+#include "platform/canvas/image.h"
+#include "platform/packages/event_bus.h"
+#include "platform/packages/haptics.h"
+#include "platform/render/camera.h"
+#include "tests/platform/canvas/ui_fixture.h"
+
+namespace ui_widgets {
+
+using platform::Ref;
+using platform::SceneObject;
+using platform::Transform;
+
+class WidgetWorld : public ui_test::UiWorld {
+ public:
+  std::shared_ptr<platform::AudioMixer> mixer = std::make_shared<platform::AudioMixer>();
+  std::vector<std::unique_ptr<clackworks::AudioData>> sounds;
+  Ref<platform::Camera> camera;
+
+  WidgetWorld() {
+    RegisterHolder<clackworks::DataManager>(clackworks::DataManager::kTemplateName);
+    RegisterHolder<clackworks::AppManager>(clackworks::AppManager::kTemplateName);
+    RegisterHolder<clackworks::HapticManager>(clackworks::HapticManager::kTemplateName);
+    RegisterTemplate("Audio Unit", [](platform::World& w, Transform* parent) {
+      SceneObject* voice = w.Create("Audio Unit", parent);
+      voice->AddComponent<platform::AudioSource>();
+      voice->AddComponent<clackworks::AudioUnit>();
+      return voice;
+    });
+    RegisterTemplate(clackworks::AudioManager::kTemplateName, [this](platform::World& w, Transform* parent) {
+      SceneObject* root = w.Create(clackworks::AudioManager::kTemplateName, parent);
+      w.Create("Playing", &root->transform());
+      w.Create("Idle", &root->transform());
+      root->AddComponent<clackworks::AudioManager>([&](clackworks::AudioManager& m) {
+        m.audioMixer = mixer;
+        m.audioUnitPrefab = *w.FindTemplate("Audio Unit");
+      });
+      return root;
+    });
+    SceneObject* eye = Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform().SetPosition({0, 0, -10});
+    camera = eye->AddComponent<platform::Camera>();
+  }
+
+  // A UI rectangle under `parent` that takes pointer events (an image as raycast target).
+  SceneObject& Target(std::string name, Transform* parent, glm::vec2 position, glm::vec2 size) {
+    platform::RectTransform& rect = Rect(std::move(name), parent, position, size);
+    rect.sceneObject().AddComponent<platform::Image>();
+    return rect.sceneObject();
+  }
+  SceneObject& Target(std::string name, glm::vec2 position, glm::vec2 size) {
+    return Target(std::move(name), &canvas->transform(), position, size);
+  }
+  // The screen pixel at the centre of an object's rectangle.
+  static glm::vec2 Centre(const SceneObject& object) {
+    return platform::RectTransformOf(object)->ScreenRect().Center();
+  }
+  static glm::vec2 Anchored(const SceneObject& object) { return platform::RectTransformOf(object)->AnchoredPosition(); }
+
+  platform::EventBus& Bus() { return Get<platform::EventBus>(); }
+  const std::vector<platform::HapticPreset>& HapticsPlayed() { return Get<platform::Haptics>().Played(); }
+
+  // A counter of the raises of `name` from now on.
+  std::shared_ptr<int> CountEvents(std::string_view name) {
+    auto count = std::make_shared<int>(0);
+    Bus().Subscribe(name, [count] { ++*count; }, "");
+    return count;
+  }
+
+  // A one-second tone played flat; voices in use hang under the audio manager's "Playing".
+  Ref<clackworks::AudioData> Sound() {
+    auto samples = platform::synth::Tone(platform::synth::Wave::Sine, 1.0f, 440, 8000);
+    auto sound = std::make_unique<clackworks::AudioData>();
+    sound->clips = {platform::synth::ToClip("tone", samples, 8000)};
+    sound->spatialBlend = 0;
+    sounds.push_back(std::move(sound));
+    return sounds.back().get();
+  }
+  int VoicesPlaying() {
+    clackworks::AudioManager* manager = clackworks::AudioManager::Instance();
+    Transform* playing = manager ? manager->transform().Find("Playing") : nullptr;
+    return playing ? playing->ChildCount() : 0;
+  }
+
+ private:
+  template <class T>
+  void RegisterHolder(const char* name) {
+    RegisterTemplate(name, [name](platform::World& w, Transform* parent) {
+      SceneObject* root = w.Create(name, parent);
+      root->AddComponent<T>();
+      return root;
+    });
+  }
+};
+
+// Records the order in which authored events were raised.
+struct EventLog {
+  std::vector<std::string> entries;
+  std::function<void()> Note(std::string name) {
+    return [this, name = std::move(name)] { entries.push_back(name); };
+  }
+  int Count(std::string_view name) const {
+    int n = 0;
+    for (const auto& entry : entries) n += entry == name ? 1 : 0;
+    return n;
+  }
+};
+
+}  // namespace ui_widgets
