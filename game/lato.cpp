@@ -8,10 +8,13 @@
 #include "game/app_manager.h"
 #include "game/data_manager.h"
 #include "game/game_manager.h"
+#include "game/game_stats.h"
 #include "game/lato_hanger.h"
+#include "game/ui_game.h"
 #include "platform/core/facades.h"
 #include "platform/core/space.h"
 #include "platform/render/renderer.h"
+#include "ui/ui_hud_area.h"
 
 namespace clackworks {
 namespace {
@@ -119,7 +122,11 @@ void Lato::OnSphereCollide(glm::vec3 point) {
   const GlobalData& data = DataManager::GlobalData();
   if (audioCollide) audioCollide->Play(accelerated ? data.volumeCollideAcc : data.volumeCollide);
   if (AppManager* app = AppManager::Instance()) app->AddMoney(Money());
+  ++world().Get<GameStats>().clacks;
   GameManager::SpawnEffect(DataManager::PrefabCategory().latoCollideFxPrefab, point);
+  // The floating "+ $" amount at the clack point, on the game screen's HUD.
+  if (UIGame::instance && UIGame::instance->areaHud)
+    UIGame::instance->areaHud->Add(Money(), glm::vec2(point.x, point.y), UIHudArea::Type::AddPoint);
 }
 
 void Lato::Start() {

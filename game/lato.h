@@ -81,7 +81,7 @@ class Lato : public platform::Component {
   // ---- Operations
   // Poses strings, spheres and labels at cycle position t.
   void UpdateLato(float t);
-  // The clack at world point `point`: sound, money, effect.
+  // The clack at world point `point`: sound, money, effect, and the "+ $" item on the HUD.
   void OnSphereCollide(glm::vec3 point);
 
   void Start() override;

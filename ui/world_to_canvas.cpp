@@ -1,6 +1,6 @@
 #include "ui/world_to_canvas.h"
 
-
+#include "game/ui_game.h"
 #include "platform/canvas/canvas.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -24,6 +24,8 @@ platform::Rect WorldToCanvas(const platform::Camera& camera, glm::vec2 canvasSiz
 }
 
 glm::vec2 WorldToCanvas(glm::vec3 worldPosition, const platform::SceneObject& widget) {
+  // The game screen owns the mapping when there is one, so every widget agrees with it.
+  if (UIGame::instance) return UIGame::WorldToCanvas(worldPosition);
   const platform::Camera* camera = platform::Camera::Main(widget.world());
   if (!camera) return glm::vec2(0);
   const platform::Canvas* canvas = platform::RootCanvasOf(widget);

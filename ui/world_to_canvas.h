@@ -5,7 +5,8 @@
 //   result = (v.x * w - w / 2, v.y * h - h / 2).
 // A box maps to the rectangle around its eight mapped corners. The game screen (UIGame) maps
 // through its own camera and rectangle; widgets that follow the scene use the short form, which
-// maps through Camera::Main() and the size of the widget's root canvas.
+// maps as the game screen does when there is one, else through Camera::Main() and the size of
+// the widget's root canvas.
 #include <glm/glm.hpp>
 
 #include "platform/canvas/rect.h"
@@ -21,8 +22,9 @@ namespace clackworks {
 glm::vec2 WorldToCanvas(const platform::Camera& camera, glm::vec2 canvasSize, glm::vec3 worldPosition);
 platform::Rect WorldToCanvas(const platform::Camera& camera, glm::vec2 canvasSize, const platform::Bounds& bounds);
 
-// Through Camera::Main() and the root canvas of `widget` (the screen size when it is on no
-// canvas). Without a camera every point maps to the centre, (0, 0).
+// As UIGame::WorldToCanvas when a game screen exists; else through Camera::Main() and the root
+// canvas of `widget` (the screen size when it is on no canvas). Without a camera every point
+// maps to the centre, (0, 0).
 glm::vec2 WorldToCanvas(glm::vec3 worldPosition, const platform::SceneObject& widget);
 
 }  // namespace clackworks

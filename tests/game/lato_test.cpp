@@ -10,6 +10,7 @@
 
 #include "audio/audio_manager.h"
 #include "audio/audio_unit.h"
+#include "game/game_stats.h"
 #include "tests/game/toy_fixture.h"
 
 namespace {
