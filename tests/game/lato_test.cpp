@@ -98,7 +98,7 @@ TEST_P(LatoCountTest, TenCyclesGiveTenClacksOrTwentyWhenAccelerated) {
   const int expected = accelerated ? 20 : 10;
   EXPECT_GE(clacks, expected - 1);
   EXPECT_LE(clacks, expected + 1);
-  EXPECT_EQ(world.Get<GameStats>().clacks, clacks);  // every clack is counted for the run summary
+  EXPECT_EQ(world.Get<clackworks::GameStats>().clacks, clacks);  // every clack is counted for the run summary
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, LatoCountTest, ::testing::Values(false, true),
