@@ -1,5 +1,6 @@
 #pragma once
-// The log: one line per message on stderr, prefixed by its level. Tests capture the lines
+// The log: one line per message on stderr, prefixed by its level; debug lines are printed only
+// once the minimum level is lowered to Debug. Tests capture every line, whatever the minimum,
 // with a ScopedLogCapture to check what was said.
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 namespace Log {
 void Write(LogLevel level, std::string_view message);
+void SetMinimumLevel(LogLevel level);  // Info by default
 inline void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
 inline void Info(std::string_view message) { Write(LogLevel::Info, message); }
 inline void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
