@@ -1,0 +1,196 @@
+#include "app/autoplayer.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "game/app_manager.h"
+#include "game/cell.h"
+#include "game/events.h"
+#include "game/game_manager.h"
+#include "game/lato.h"
+#include "game/lato_hanger.h"
+#include "game/lato_hanger_group.h"
+#include "game/lock_area.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/core/facades.h"
+#include "platform/core/world.h"
+#include "platform/input/input_state.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "ui/ui_button.h"
+
+namespace clackworks::app {
+namespace {
+
+constexpr int kDragMoveFrames = 8;
+
+std::optional<glm::vec2> ScreenPointOf(glm::vec3 world) {
+  platform::Camera* camera = platform::Camera::Main();
+  if (!camera) return std::nullopt;
+  const glm::vec3 p = camera->WorldToScreenPoint(world);
+  if (p.z <= 0) return std::nullopt;
+  return glm::vec2(p);
+}
+
+// Where a finger touches an object: the middle of its collider, else its position.
+std::optional<glm::vec2> ScreenPointOf(const platform::Transform& t) {
+  if (auto* collider = t.sceneObject().GetComponent<platform::Collider>()) return ScreenPointOf(collider->bounds().center);
+  return ScreenPointOf(t.Position());
+}
+
+// The centre of the active button that raises `eventName`.
+std::optional<glm::vec2> ButtonFor(platform::World& world, std::string_view eventName) {
+  for (UIButton* button : world.FindObjectsOfType<UIButton>())
+    if (button->eventName == eventName)
+      if (auto* rect = dynamic_cast<platform::RectTransform*>(&button->transform()))
+        return rect->ScreenRect().Center();
+  return std::nullopt;
+}
+
+bool ShowsToy(const Cell& cell) { return cell.hasLato && cell.lato; }
+
+bool HoldsToy(const LatoHanger& hanger) {
+  return hanger.Lato && hanger.Lato->sceneObject().ActiveSelf();
+}
+
+}  // namespace
+
+void Autoplayer::Update() {
+  platform::InputState& input = world().Get<platform::InputState>();
+  const float dt = platform::Time::UnscaledDeltaTime();
+  sinceSpeedUp_ += dt;
+  sinceRowTap_ += dt;
+  if (!steps_.empty()) {
+    const PointerStep step = steps_.front();
+    steps_.pop_front();
+    switch (step.kind) {
+      case PointerStep::Kind::Press: input.PushPointerPress(step.at); break;
+      case PointerStep::Kind::Move: input.PushPointerMove(step.at); break;
+      case PointerStep::Kind::Release: input.PushPointerRelease(step.at); break;
+      case PointerStep::Kind::Wait: break;
+    }
+    return;
+  }
+  idleSeconds_ += dt;
+  if (idleSeconds_ < thinkSeconds) return;
+  if (ChooseGesture()) idleSeconds_ = 0;
+}
+
+bool Autoplayer::ChooseGesture() {
+  return TryUnlock() || TryMerge() || TryMergeFromHanger() || TryFillHanger() || TryBuy() || TrySpeedUp() ||
+         TryTapRow();
+}
+
+bool Autoplayer::TryUnlock() {
+  const int money = AppManager::Instance()->Money();
+  for (LockArea* lock : world().FindObjectsOfType<LockArea>())
+    if (money >= lock->cost)
+      if (auto at = ScreenPointOf(lock->transform())) {
+        Tap(*at);
+        return true;
+      }
+  return false;
+}
+
+bool Autoplayer::TryMerge() {
+  std::vector<Cell*> cells = world().FindObjectsOfType<Cell>();
+  for (std::size_t a = 0; a < cells.size(); ++a) {
+    if (!ShowsToy(*cells[a])) continue;
+    for (std::size_t b = a + 1; b < cells.size(); ++b) {
+      if (!ShowsToy(*cells[b]) || cells[b]->GetItemLevel() != cells[a]->GetItemLevel()) continue;
+      auto from = ScreenPointOf(cells[b]->lato->transform());
+      auto to = ScreenPointOf(cells[a]->transform());
+      if (!from || !to) continue;
+      Drag(*from, *to);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Autoplayer::TryMergeFromHanger() {
+  // A hanger toy that matches a board toy merges into it: toys keep climbing instead of
+  // resting on their hangers, and the freed hanger takes the better toy next.
+  for (LatoHanger* hanger : world().FindObjectsOfType<LatoHanger>()) {
+    if (!HoldsToy(*hanger)) continue;
+    for (Cell* cell : world().FindObjectsOfType<Cell>()) {
+      if (!ShowsToy(*cell) || cell->GetItemLevel() != hanger->Lato->Level()) continue;
+      auto from = ScreenPointOf(hanger->Lato->transform());
+      auto to = ScreenPointOf(cell->transform());
+      if (!from || !to) continue;
+      Drag(*from, *to);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Autoplayer::TryFillHanger() {
+  // The best toy on the board goes to a free hanger of an open row.
+  Cell* best = nullptr;
+  for (Cell* cell : world().FindObjectsOfType<Cell>())
+    if (ShowsToy(*cell) && (!best || cell->GetItemLevel() > best->GetItemLevel())) best = cell;
+  if (!best) return false;
+  for (LatoHanger* hanger : world().FindObjectsOfType<LatoHanger>()) {
+    if (HoldsToy(*hanger)) continue;
+    auto from = ScreenPointOf(best->lato->transform());
+    auto to = ScreenPointOf(hanger->transform());
+    if (!from || !to) continue;
+    Drag(*from, *to);
+    return true;
+  }
+  return false;
+}
+
+bool Autoplayer::TryBuy() {
+  GameManager* game = GameManager::instance.get();
+  if (!game || AppManager::Instance()->Money() < game->costPrice) return false;
+  bool freeCell = false;
+  for (Cell* cell : world().FindObjectsOfType<Cell>()) freeCell = freeCell || !cell->hasLato;
+  if (!freeCell) return false;
+  if (auto at = ButtonFor(world(), Events::ADD_LATOITEM)) {
+    Tap(*at);
+    return true;
+  }
+  return false;
+}
+
+bool Autoplayer::TrySpeedUp() {
+  if (sinceSpeedUp_ < speedUpEverySeconds) return false;
+  if (auto at = ButtonFor(world(), Events::SPEED_UP)) {
+    sinceSpeedUp_ = 0;
+    Tap(*at);
+    return true;
+  }
+  return false;
+}
+
+bool Autoplayer::TryTapRow() {
+  if (sinceRowTap_ < tapRowEverySeconds) return false;
+  std::vector<LatoHangerGroup*> rows = world().FindObjectsOfType<LatoHangerGroup>();
+  if (rows.empty()) return false;
+  LatoHangerGroup* row = rows[nextRow_++ % rows.size()];
+  if (row->isSpeedUp) return false;
+  if (auto at = ScreenPointOf(row->transform())) {
+    sinceRowTap_ = 0;
+    Tap(*at);
+    return true;
+  }
+  return false;
+}
+
+void Autoplayer::Tap(glm::vec2 at) {
+  steps_.push_back({PointerStep::Kind::Press, at});
+  steps_.push_back({PointerStep::Kind::Release, at});
+}
+
+void Autoplayer::Drag(glm::vec2 from, glm::vec2 to) {
+  steps_.push_back({PointerStep::Kind::Press, from});
+  for (int i = 1; i <= kDragMoveFrames; ++i)
+    steps_.push_back({PointerStep::Kind::Move, glm::mix(from, to, static_cast<float>(i) / kDragMoveFrames)});
+  // Hold still over the target so the token's trigger reports it before the release.
+  steps_.push_back({PointerStep::Kind::Move, to});
+  steps_.push_back({PointerStep::Kind::Release, to});
+}
+
+}  // namespace clackworks::app

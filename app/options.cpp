@@ -1,0 +1,77 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace clackworks::app {
+namespace {
+
+bool ParseSeconds(const std::string& text, double& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out) && out > 0;
+}
+
+bool ParseSeed(const std::string& text, std::uint64_t& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: clackworks [options]\n"
+         "  --headless         run without a window, as fast as the machine allows, and print a\n"
+         "                     JSON summary when done\n"
+         "  --seconds N        play N seconds of game time (headless default 60; in a window,\n"
+         "                     close after N real seconds)\n"
+         "  --autoplay         let the automatic player use the pointer\n"
+         "  --screenshot FILE  write a PNG of the game after the played seconds\n"
+         "  --data-dir DIR     keep the saved game and analytics in DIR\n"
+         "  --seed N           seed the random numbers\n"
+         "  --help             show this text\n"
+         "  --version          show the version\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  auto value = [&](std::size_t& i, const std::string& flag) -> const std::string* {
+    if (i + 1 >= args.size()) {
+      result.error = flag + " needs a value";
+      return nullptr;
+    }
+    return &args[++i];
+  };
+  for (std::size_t i = 0; i < args.size() && result.error.empty(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--seconds") {
+      if (const std::string* v = value(i, a); v && !ParseSeconds(*v, o.seconds))
+        result.error = "--seconds takes a positive number, not '" + *v + "'";
+    } else if (a == "--screenshot") {
+      if (const std::string* v = value(i, a)) o.screenshot = *v;
+    } else if (a == "--data-dir") {
+      if (const std::string* v = value(i, a)) o.dataDir = *v;
+    } else if (a == "--seed") {
+      std::uint64_t seed = 0;
+      if (const std::string* v = value(i, a)) {
+        if (ParseSeed(*v, seed)) o.seed = seed;
+        else result.error = "--seed takes a whole number, not '" + *v + "'";
+      }
+    } else {
+      result.error = "unknown option '" + a + "' (see --help)";
+    }
+  }
+  return result;
+}
+
+}  // namespace clackworks::app

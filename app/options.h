@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the clackworks program.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace clackworks::app {
+
+struct Options {
+  bool headless = false;
+  double seconds = 0;  // 0: until the window closes (window) or 60 s (headless)
+  bool autoplay = false;
+  std::filesystem::path screenshot;
+  std::filesystem::path dataDir;  // empty: the user's data folder
+  std::optional<std::uint64_t> seed;
+  bool help = false;
+  bool version = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // non-empty: the one-line reason the arguments were refused
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace clackworks::app

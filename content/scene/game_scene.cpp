@@ -1,0 +1,37 @@
+#include "content/scene/game_scene.h"
+
+#include "content/content_assets.h"
+#include "content/data/economy.h"
+#include "content/scene/game_screen.h"
+#include "content/scene/hanger_rows.h"
+#include "content/scene/merge_board.h"
+#include "content/scene/world_stage.h"
+#include "content/templates/drag_token.h"
+#include "game/game_manager.h"
+#include "game/sdk_manager.h"
+#include "platform/core/world.h"
+
+namespace clackworks::content {
+
+void BuildGameScene(platform::World& world) {
+  GameAssets& assets = Assets(world);
+  BuildStage(world, assets);
+  world.Create("SDK Manager")->AddComponent<SDKManager>();
+
+  HangerRows rows = BuildHangerRows(world, assets);
+  MergeArea* board = BuildMergeBoard(world, assets);
+  BuildDragManager(world, assets);
+
+  platform::SceneObject* game = world.Create("Game Manager");
+  world.Create("FX Area", &game->transform());
+  world.Create("Debris Area", &game->transform());
+  game->AddComponent<GameManager>([&](GameManager& g) {
+    g.costPrice = kFirstToyPrice;
+    g.mergeArea = board;
+    g.latoHangerGroupList = rows.groups;
+  });
+
+  BuildGameScreen(world, assets);
+}
+
+}  // namespace clackworks::content

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+using clackworks::app::ParseOptions;
+
+namespace {
+
+TEST(OptionsTest, EveryFlagIsRead) {
+  const auto parsed = ParseOptions({"--headless", "--seconds", "600", "--autoplay", "--screenshot", "shot.png",
+                                    "--data-dir", "/tmp/x", "--seed", "42"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.options.headless);
+  EXPECT_DOUBLE_EQ(parsed.options.seconds, 600);
+  EXPECT_TRUE(parsed.options.autoplay);
+  EXPECT_EQ(parsed.options.screenshot, "shot.png");
+  EXPECT_EQ(parsed.options.dataDir, "/tmp/x");
+  ASSERT_TRUE(parsed.options.seed.has_value());
+  EXPECT_EQ(*parsed.options.seed, 42u);
+}
+
+TEST(OptionsTest, BadArgumentsGiveOneClearLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--seconds"}, "--seconds needs a value"},
+      {{"--seconds", "-3"}, "--seconds takes a positive number, not '-3'"},
+      {{"--seconds", "ten"}, "--seconds takes a positive number, not 'ten'"},
+      {{"--seed", "1.5"}, "--seed takes a whole number, not '1.5'"},
+      {{"--fast"}, "unknown option '--fast' (see --help)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error);
+}
+
+}  // namespace
