@@ -79,7 +79,7 @@ int RunWindow(platform::World& world, const Options& options) {
   run.seconds = options.seconds;
   run.screenshot = options.screenshot;
   if (!options.screenshot.empty() && options.seconds > 0) run.screenshotAfterSeconds = options.seconds;
-  world.Get<platform::AudioSystem>().OpenDevice();
+  run.onWindowOpen = [&world] { world.Get<platform::AudioSystem>().OpenDevice(); };
   std::string error;
   const int status = platform::RunWindowed(world, run, &error);
   if (status != 0) std::cerr << "clackworks: " << error << "\n";

@@ -17,6 +17,7 @@ namespace platform {
 int RunWindowed(World& world, const RunOptions& options, std::string* error) {
   std::unique_ptr<Window> window = Window::Open(options.window, error);
   if (!window) return 1;
+  if (options.onWindowOpen) options.onWindowOpen();
   GlRenderer renderer;
   std::unique_ptr<DebugInspector> inspector;
   if (options.inspector) {

@@ -7,6 +7,7 @@
 //   F1  the debug inspector (scene tree, fields, actions, renderer stats)
 //   F2  the debug overlay (DebugDraw lines)
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/window/window.h"
@@ -22,6 +23,9 @@ struct RunOptions {
   double screenshotAfterSeconds = 1;
   bool inspector = true;              // F1 opens the inspector
   bool inspectorOpen = false;         // open it from the start
+  // Runs once the window is open, before the first frame (the app opens its sound device here,
+  // so a machine with no display stops before touching audio).
+  std::function<void()> onWindowOpen;
 };
 
 // 0 once the app quit; 1 with a one-line `error` when no window could be opened (with no

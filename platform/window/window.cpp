@@ -20,6 +20,13 @@ bool IsDisplaylessDriver(std::string_view driver) { return driver == "offscreen"
 bool InitVideo(bool headless, std::string* error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM are ours (quit_signals.h)
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // With no display named at all, say so at once: probing the drivers would only add the
+  // window systems' own complaints to the one line.
+  const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+  if (!headless && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+    SetError(error, "no display found; run with --headless");
+    return false;
+  }
   const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (failed) {
