@@ -49,6 +49,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/post_process_volume.h"
 #include "tests/support/headless_world.h"
+#include "tests/support/test_audio_manager.h"
 
 namespace game_fixture {
 
@@ -136,22 +137,7 @@ class GameWorld : public testing_support::HeadlessWorld {
     });
     RegisterHolder<clackworks::AppManager>(clackworks::AppManager::kTemplateName);
     RegisterHolder<clackworks::HapticManager>(clackworks::HapticManager::kTemplateName);
-    RegisterTemplate("Audio Unit", [](platform::World& w, Transform* parent) {
-      SceneObject* voice = w.Create("Audio Unit", parent);
-      voice->AddComponent<platform::AudioSource>();
-      voice->AddComponent<clackworks::AudioUnit>();
-      return voice;
-    });
-    RegisterTemplate(clackworks::AudioManager::kTemplateName, [this](platform::World& w, Transform* parent) {
-      SceneObject* root = w.Create(clackworks::AudioManager::kTemplateName, parent);
-      w.Create("Playing", &root->transform());
-      w.Create("Idle", &root->transform());
-      root->AddComponent<clackworks::AudioManager>([&](clackworks::AudioManager& m) {
-        m.audioMixer = mixer;
-        m.audioUnitPrefab = *w.FindTemplate("Audio Unit");
-      });
-      return root;
-    });
+    testing_support::RegisterTestAudioManager(*this, mixer);
   }
 
   // ---- Scene

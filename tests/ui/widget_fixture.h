@@ -29,6 +29,7 @@
 #include "platform/packages/haptics.h"
 #include "platform/render/camera.h"
 #include "tests/platform/canvas/ui_fixture.h"
+#include "tests/support/test_audio_manager.h"
 
 namespace ui_widgets {
 
@@ -46,22 +47,7 @@ class WidgetWorld : public ui_test::UiWorld {
     RegisterHolder<clackworks::DataManager>(clackworks::DataManager::kTemplateName);
     RegisterHolder<clackworks::AppManager>(clackworks::AppManager::kTemplateName);
     RegisterHolder<clackworks::HapticManager>(clackworks::HapticManager::kTemplateName);
-    RegisterTemplate("Audio Unit", [](platform::World& w, Transform* parent) {
-      SceneObject* voice = w.Create("Audio Unit", parent);
-      voice->AddComponent<platform::AudioSource>();
-      voice->AddComponent<clackworks::AudioUnit>();
-      return voice;
-    });
-    RegisterTemplate(clackworks::AudioManager::kTemplateName, [this](platform::World& w, Transform* parent) {
-      SceneObject* root = w.Create(clackworks::AudioManager::kTemplateName, parent);
-      w.Create("Playing", &root->transform());
-      w.Create("Idle", &root->transform());
-      root->AddComponent<clackworks::AudioManager>([&](clackworks::AudioManager& m) {
-        m.audioMixer = mixer;
-        m.audioUnitPrefab = *w.FindTemplate("Audio Unit");
-      });
-      return root;
-    });
+    testing_support::RegisterTestAudioManager(*this, mixer);
     SceneObject* eye = Create("Main Camera");
     eye->SetTag("MainCamera");
     eye->transform().SetPosition({0, 0, -10});
