@@ -8,7 +8,7 @@ namespace platform::synth {
 
 class OnePoleLowPass {
  public:
-  // -3 dB at `cutoffHz`, unity at 0 Hz.
+  // -3 dB at `cutoffHz`, full gain at 0 Hz.
   OnePoleLowPass(float cutoffHz, int sampleRate);
   float Process(float x);
 
@@ -19,7 +19,7 @@ class OnePoleLowPass {
 
 class OnePoleHighPass {
  public:
-  // -3 dB at `cutoffHz`, unity at the top of the band.
+  // -3 dB at `cutoffHz`, full gain at the top of the band.
   OnePoleHighPass(float cutoffHz, int sampleRate);
   float Process(float x);
 
