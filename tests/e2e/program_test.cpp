@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,17 @@ TEST(Program, MoneyOfOneRunIsThereInTheNext) {
   // The second run starts with what the first one had; its starter toy may clack once meanwhile.
   EXPECT_GE(second["money"].get<int>(), kept);
   EXPECT_LE(second["money"].get<int>(), kept + 4);
+}
+
+TEST(Program, SigtermEndsAHeadlessRunPolitelyWithItsSummaryAndASave) {
+  testing_support::TempFolder data;
+  const Ran ran = RunProgram("--headless --autoplay --seconds 100000 --seed 4 --data-dir " + data.Path().string(),
+                             "timeout --preserve-status -s TERM 2 ");
+  EXPECT_EQ(ran.status, 0);
+  const auto summary = nlohmann::json::parse(ran.out, nullptr, false);
+  ASSERT_TRUE(summary.is_object()) << ran.out;
+  EXPECT_LT(summary["simulatedSeconds"].get<double>(), 100000);
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / "save.json"));
 }
 
 TEST(Program, BadFlagsAreRefusedInOneLineAndHelpAndVersionAnswer) {
