@@ -11,17 +11,25 @@ void InputState::PushKeyRelease(Key key) { queue_.push_back({Event::Kind::KeyRel
 void InputState::Snapshot() {
   wentDown_ = wentUp_ = false;
   for (bool& down : keyWentDown_) down = false;
-  for (const Event& event : queue_) {
+  // Events up to and including the first press or release belong to this frame; the rest wait
+  // for the next one. So a frame sees the pointer where it went down or up, even when a slow
+  // frame gathered the press and the first moves of a drag together.
+  std::size_t used = 0;
+  for (; used < queue_.size(); ++used) {
+    const Event& event = queue_[used];
+    bool buttonChanged = false;
     switch (event.kind) {
       case Event::Kind::Move: position_ = event.position; break;
       case Event::Kind::Press:
         position_ = event.position;
-        if (!held_) wentDown_ = true;
+        buttonChanged = !held_;
+        wentDown_ = wentDown_ || !held_;
         held_ = true;
         break;
       case Event::Kind::Release:
         position_ = event.position;
-        if (held_) wentUp_ = true;
+        buttonChanged = held_;
+        wentUp_ = wentUp_ || held_;
         held_ = false;
         break;
       case Event::Kind::KeyPress:
@@ -30,8 +38,12 @@ void InputState::Snapshot() {
         break;
       case Event::Kind::KeyRelease: keyHeld_[Index(event.key)] = false; break;
     }
+    if (buttonChanged) {
+      ++used;
+      break;
+    }
   }
-  queue_.clear();
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(used));
 }
 
 }  // namespace platform

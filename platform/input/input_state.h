@@ -1,7 +1,8 @@
 #pragma once
 // The pointer and the keys as the game sees them: one snapshot per frame (frame step 2).
-// Devices — the window, a test, the automatic player — push events; the snapshot folds all
-// events since the last frame, so a press and a release between two frames still count.
+// Devices — the window, a test, the automatic player — push events; each snapshot folds the
+// events since the last frame up to the first press or release, and leaves the rest for the
+// next frame: a frame sees where the pointer went down or up, and no press or release is lost.
 // Positions are in pixels with the origin at the bottom-left of the screen.
 #include <cstdint>
 #include <vector>

@@ -211,9 +211,10 @@ TEST_F(UiEventSystemTest, OneDispatchPerFrameAndTapsBetweenFramesStillClick) {
   Button("a", {0, 0}, {100, 100});
   world.Pointer().PushPointerPress(world.At({0, 0}));
   world.Pointer().PushPointerRelease(world.At({0, 0}));
-  world.Step(UiWorld::kFrame);
+  world.Step(UiWorld::kFrame);  // the press
+  world.Dispatch();             // the same frame again: nothing new
+  world.Step(UiWorld::kFrame);  // the release, kept for the next frame
   world.Dispatch();
-  world.Dispatch();  // the same frame again: nothing new
   EXPECT_EQ(log, (Log{"enter a", "down a", "up a", "click a 1"}));
 }
 

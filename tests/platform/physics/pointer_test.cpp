@@ -64,17 +64,18 @@ TEST_F(PointerOnColliders, UpGoesToThePressedColliderWhereverThePointerIsRelease
   EXPECT_TRUE(Notes().empty());
 }
 
+// A press and a release gathered between two frames are both delivered, one frame each.
 TEST_F(PointerOnColliders, TapBetweenTwoFramesSendsDownThenUp) {
   world.Pointer().PushPointerPress(On(side));
   world.Pointer().PushPointerRelease(On(side));
-  world.Frames(1);
+  world.Frames(2);
   EXPECT_EQ(Notes(), (Journal{"side:down", "side:up"}));
 
   // Held, then released and pressed again between two frames: the old press ends first.
   world.Press(On(front));
   world.Pointer().PushPointerRelease(On(front));
   world.Pointer().PushPointerPress(On(side));
-  world.Frames(1);
+  world.Frames(2);
   EXPECT_EQ(Notes(), (Journal{"front:down", "front:up", "side:down"}));
 }
 
