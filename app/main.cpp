@@ -49,7 +49,6 @@ int RunHeadless(platform::World& world, const Options& options) {
   const auto wallStart = std::chrono::steady_clock::now();
   const double seconds = options.seconds > 0 ? options.seconds : kDefaultHeadlessSeconds;
   const auto frames = static_cast<std::uint64_t>(seconds * 60.0 + 0.5);
-  platform::QuitSignals::Install();
   std::uint64_t played = 0;
   for (; played < frames && !platform::QuitSignals::Requested() && !world.App().quitting; ++played)
     world.Step(platform::HeadlessView::kFrameSeconds);
@@ -105,6 +104,9 @@ int main(int argc, char** argv) {
     std::cout << "clackworks " << CLACKWORKS_VERSION << "\n";
     return 0;
   }
+  // Headless runs take SIGINT and SIGTERM as a request to quit (and save) from the start; the
+  // window's run loop installs the same handlers itself.
+  if (options.headless) platform::QuitSignals::Install();
   platform::World world;
   PrepareWorld(world, options);
   return options.headless ? RunHeadless(world, options) : RunWindow(world, options);

@@ -60,7 +60,7 @@ TEST(Program, MoneyOfOneRunIsThereInTheNext) {
 TEST(Program, SigtermEndsAHeadlessRunPolitelyWithItsSummaryAndASave) {
   testing_support::TempFolder data;
   const Ran ran = RunProgram("--headless --autoplay --seconds 100000 --seed 4 --data-dir " + data.Path().string(),
-                             "timeout --preserve-status -s TERM 2 ");
+                             "timeout --preserve-status -s TERM 5 ");
   EXPECT_EQ(ran.status, 0);
   const auto summary = nlohmann::json::parse(ran.out, nullptr, false);
   ASSERT_TRUE(summary.is_object()) << ran.out;

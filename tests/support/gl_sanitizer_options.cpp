@@ -1,4 +1,5 @@
-// Under AddressSanitizer (the asan preset), leak checking is off for this program only: the GL
+// Under AddressSanitizer (the asan preset), leak checking is off for the programs that open GL
+// contexts (tests/CMakeLists.txt adds this file to them): the GL
 // driver (Mesa, loaded and unloaded by SDL for every offscreen context) leaves small
 // allocations behind that cannot be told apart by their stacks once the driver is unloaded.
 // Memory errors are still caught. Without the sanitizer this function is never called.
