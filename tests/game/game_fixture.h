@@ -49,7 +49,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/post_process_volume.h"
 #include "tests/support/headless_world.h"
-#include "tests/support/test_audio_manager.h"
+#include "tests/support/game_test_support.h"
 
 namespace game_fixture {
 
@@ -135,8 +135,8 @@ class GameWorld : public testing_support::HeadlessWorld {
       });
       return root;
     });
-    RegisterHolder<clackworks::AppManager>(clackworks::AppManager::kTemplateName);
-    RegisterHolder<clackworks::HapticManager>(clackworks::HapticManager::kTemplateName);
+    testing_support::RegisterTestHolder<clackworks::AppManager>(*this, clackworks::AppManager::kTemplateName);
+    testing_support::RegisterTestHolder<clackworks::HapticManager>(*this, clackworks::HapticManager::kTemplateName);
     testing_support::RegisterTestAudioManager(*this, mixer);
   }
 
@@ -271,14 +271,6 @@ class GameWorld : public testing_support::HeadlessWorld {
       SceneObject* effect = w.Create(name, parent);
       effect->AddComponent<SelfRemovingEffect>();
       return effect;
-    });
-  }
-  template <class T>
-  void RegisterHolder(const char* name) {
-    RegisterTemplate(name, [name](platform::World& w, Transform* parent) {
-      SceneObject* root = w.Create(name, parent);
-      root->AddComponent<T>();
-      return root;
     });
   }
 };

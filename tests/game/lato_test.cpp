@@ -21,16 +21,7 @@ using toy_fixture::ToyTest;
 
 constexpr std::int32_t kMaxMoney = std::numeric_limits<std::int32_t>::max();
 
-// The voices the audio manager has handed out and not yet taken back.
-std::vector<clackworks::AudioUnit*> PlayingVoices() {
-  std::vector<clackworks::AudioUnit*> voices;
-  if (!clackworks::AudioManager::instance) return voices;
-  platform::Transform* playing = clackworks::AudioManager::instance->transform().Find("Playing");
-  if (!playing) return voices;
-  for (platform::Transform* child : playing->Children())
-    if (auto* unit = child->sceneObject().GetComponent<clackworks::AudioUnit>()) voices.push_back(unit);
-  return voices;
-}
+using testing_support::PlayingVoices;
 
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 

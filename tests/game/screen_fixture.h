@@ -138,14 +138,7 @@ class ScreenWorld : public toy_fixture::ToyWorld {
 
   // The voices the audio manager has handed out for `sound` and not yet taken back.
   static std::vector<clackworks::AudioUnit*> VoicesOf(const clackworks::AudioData* sound) {
-    std::vector<clackworks::AudioUnit*> voices;
-    if (!clackworks::AudioManager::instance) return voices;
-    Transform* playing = clackworks::AudioManager::instance->transform().Find("Playing");
-    if (!playing) return voices;
-    for (Transform* child : playing->Children())
-      if (auto* unit = child->sceneObject().GetComponent<clackworks::AudioUnit>(); unit && unit->AudioData() == sound)
-        voices.push_back(unit);
-    return voices;
+    return testing_support::PlayingVoices(sound);
   }
 
   // The live HUD items on the HUD area.

@@ -29,7 +29,7 @@
 #include "platform/packages/haptics.h"
 #include "platform/render/camera.h"
 #include "tests/platform/canvas/ui_fixture.h"
-#include "tests/support/test_audio_manager.h"
+#include "tests/support/game_test_support.h"
 
 namespace ui_widgets {
 
@@ -44,9 +44,9 @@ class WidgetWorld : public ui_test::UiWorld {
   Ref<platform::Camera> camera;
 
   WidgetWorld() {
-    RegisterHolder<clackworks::DataManager>(clackworks::DataManager::kTemplateName);
-    RegisterHolder<clackworks::AppManager>(clackworks::AppManager::kTemplateName);
-    RegisterHolder<clackworks::HapticManager>(clackworks::HapticManager::kTemplateName);
+    testing_support::RegisterTestHolder<clackworks::DataManager>(*this, clackworks::DataManager::kTemplateName);
+    testing_support::RegisterTestHolder<clackworks::AppManager>(*this, clackworks::AppManager::kTemplateName);
+    testing_support::RegisterTestHolder<clackworks::HapticManager>(*this, clackworks::HapticManager::kTemplateName);
     testing_support::RegisterTestAudioManager(*this, mixer);
     SceneObject* eye = Create("Main Camera");
     eye->SetTag("MainCamera");
@@ -88,21 +88,7 @@ class WidgetWorld : public ui_test::UiWorld {
     sounds.push_back(std::move(sound));
     return sounds.back().get();
   }
-  int VoicesPlaying() {
-    clackworks::AudioManager* manager = clackworks::AudioManager::Instance();
-    Transform* playing = manager ? manager->transform().Find("Playing") : nullptr;
-    return playing ? playing->ChildCount() : 0;
-  }
-
- private:
-  template <class T>
-  void RegisterHolder(const char* name) {
-    RegisterTemplate(name, [name](platform::World& w, Transform* parent) {
-      SceneObject* root = w.Create(name, parent);
-      root->AddComponent<T>();
-      return root;
-    });
-  }
+  int VoicesPlaying() { return static_cast<int>(testing_support::PlayingVoices().size()); }
 };
 
 // Records the order in which authored events were raised.
