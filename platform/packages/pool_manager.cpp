@@ -38,7 +38,8 @@ SceneObject* PoolManager::Spawn(const Template& original, Transform* parent) {
   } else {
     object = world().Instantiate(original, parent);
     if (!object) return nullptr;
-    templateOfSpawned_[object] = original.name;
+    std::erase_if(spawned_, [](const auto& entry) { return !entry.second.object; });  // instances gone
+    spawned_[object] = {Ref<SceneObject>(object), original.name};
   }
   object->transform().SetLocalPosition(glm::vec3(0));
   object->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
@@ -59,12 +60,12 @@ void PoolManager::ReturnToPool(Ref<SceneObject> ref) {
   SceneObject* object = ref.get();
   if (!object) return;
   object->SetActive(false);
-  auto it = templateOfSpawned_.find(object);
-  if (it == templateOfSpawned_.end()) {
+  auto it = spawned_.find(object);
+  if (it == spawned_.end() || it->second.object != object) {
     world().Destroy(*object);  // not ours: nothing to keep it for
     return;
   }
-  auto& idle = pools_[it->second].idle;
+  auto& idle = pools_[it->second.templateName].idle;
   for (const auto& kept : idle)
     if (kept == object) return;  // handed back twice: kept once
   idle.push_back(ref);

@@ -36,7 +36,11 @@ class PoolManager : public Component {
   void ReturnToPool(Ref<SceneObject> object);
 
   std::map<std::string, Pool, std::less<>> pools_;            // by template name
-  std::map<const SceneObject*, std::string> templateOfSpawned_;  // which pool an instance returns to
+  struct Spawned {
+    Ref<SceneObject> object;  // tells a live instance from a later object at the same address
+    std::string templateName;
+  };
+  std::map<const SceneObject*, Spawned> spawned_;  // which pool an instance returns to
   static Ref<PoolManager> instance;
 };
 
