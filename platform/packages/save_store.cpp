@@ -80,12 +80,24 @@ SaveStore::Document SaveStore::Read() {
 }
 
 bool SaveStore::Store(std::string_view key, const nlohmann::json& record) {
-  if (!record.is_object()) {
-    Log::Warning("save store: record \"" + std::string(key) + "\" is not a JSON object; not stored");
+  nlohmann::json records = nlohmann::json::object();
+  records[std::string(key)] = record;
+  return StoreAll(records);
+}
+
+bool SaveStore::StoreAll(const nlohmann::json& records) {
+  if (!records.is_object()) {
+    Log::Warning("save store: records to store are not a JSON object; nothing stored");
     return false;
   }
+  for (const auto& [key, record] : records.items()) {
+    if (!record.is_object()) {
+      Log::Warning("save store: record \"" + key + "\" is not a JSON object; nothing stored");
+      return false;
+    }
+  }
   Document document = Read();
-  document.records[std::string(key)] = record;
+  for (const auto& [key, record] : records.items()) document.records[key] = record;
 
   std::string error;
   // The backup is written first: if that fails the main file is still the previous good one.
@@ -93,7 +105,7 @@ bool SaveStore::Store(std::string_view key, const nlohmann::json& record) {
     Log::Warning("save store: backup not kept: " + error);
   }
   if (!WriteFileAtomically(FilePath(), Dump(document.records), &error)) {
-    Log::Warning("save store: \"" + std::string(key) + "\" not stored: " + error);
+    Log::Warning("save store: records not stored: " + error);
     return false;
   }
   return true;

@@ -36,6 +36,11 @@ class SaveStore {
   // keeping the others. False, with a warning, when `record` is not an object or the file
   // cannot be written.
   bool Store(std::string_view key, const nlohmann::json& record);
+  // Stores every record of `records` (an object: key -> JSON object) in one write, so the file
+  // never holds some of them from an older moment. Records of other keys are kept. False, with a
+  // warning and nothing written, when `records` or any of its records is not an object, or when
+  // the file cannot be written.
+  bool StoreAll(const nlohmann::json& records);
   bool Exists(std::string_view key);
   // Copies the stored fields of `key` over the fields of `existing` (an object, or null which
   // becomes one); fields only `existing` has stay. False, with `existing` unchanged, when there

@@ -175,5 +175,18 @@ TEST_F(SaveStoreTest, RejectedStoresWarnAndChangeNothing) {
   EXPECT_EQ(loaded, kRecord);
 }
 
+TEST_F(SaveStoreTest, StoreAllWritesEveryRecordInOneFileAndRejectsAnyBadOne) {
+  ASSERT_TRUE(store.Store("Other", json{{"x", 1}}));
+  ASSERT_TRUE(store.StoreAll(json{{"Player Data", kRecord}, {"Game State", json{{"version", 1}}}}));
+  const json onDisk = json::parse(*ReadWholeFile(store.FilePath()));
+  EXPECT_EQ(onDisk, (json{{"Other", {{"x", 1}}}, {"Player Data", kRecord}, {"Game State", {{"version", 1}}}}));
+
+  ScopedLogCapture log;
+  EXPECT_FALSE(store.StoreAll(json{{"Player Data", json{{"money", 1}}}, {"Game State", 3}}));
+  EXPECT_FALSE(store.StoreAll(json::array()));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+  EXPECT_EQ(json::parse(*ReadWholeFile(store.FilePath())), onDisk);  // nothing half-stored
+}
+
 }  // namespace
 }  // namespace platform
