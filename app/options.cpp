@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/float_chars.h"
+
 namespace clackworks::app {
 namespace {
 
 bool ParseSeconds(const std::string& text, double& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out) && out > 0;
+  return platform::ParseDouble(text, out) && std::isfinite(out) && out > 0;
 }
 
 bool ParseSeed(const std::string& text, std::uint64_t& out) {

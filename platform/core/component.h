@@ -9,7 +9,6 @@
 //   OnTriggerEnter / OnTriggerExit   another collider entered / left its trigger volume
 //   OnDestroy    once, when destroyed;  OnApplicationQuit / OnApplicationFocus
 // The enabled flag gates Update, LateUpdate and the notifications.
-#include <coroutine>
 #include <functional>
 
 #include "platform/core/object.h"
