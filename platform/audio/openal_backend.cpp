@@ -2,7 +2,15 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#define CLACKWORKS_AL_LOOPBACK 1
+#else
+// The browser's built-in OpenAL plays float buffers but has no loopback device.
+#define CLACKWORKS_AL_LOOPBACK 0
+#define AL_FORMAT_MONO_FLOAT32 0x10010
+#define AL_FORMAT_STEREO_FLOAT32 0x10011
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -59,10 +67,11 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int frequency, int ch
     error = "loopback needs a positive frequency and 1 or 2 channels";
     return nullptr;
   }
-  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+  if (!CLACKWORKS_AL_LOOPBACK || !alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
     error = "ALC_SOFT_loopback is not available";
     return nullptr;
   }
+#if CLACKWORKS_AL_LOOPBACK
   auto open = Proc<LPALCLOOPBACKOPENDEVICESOFT>(nullptr, "alcLoopbackOpenDeviceSOFT");
   ALCdevice* device = open ? open(nullptr) : nullptr;
   if (!device) {
@@ -72,10 +81,12 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int frequency, int ch
   std::unique_ptr<OpenAlBackend> backend(new OpenAlBackend(device, true, frequency, channels));
   if (!backend->Start(error)) return nullptr;
   return backend;
+#endif
 }
 
 bool OpenAlBackend::Start(std::string& error) {
   std::vector<ALCint> attributes;
+#if CLACKWORKS_AL_LOOPBACK
   if (loopback_) {
     auto supported = Proc<LPALCISRENDERFORMATSUPPORTEDSOFT>(device_, "alcIsRenderFormatSupportedSOFT");
     renderSamples_ = Proc<LPALCRENDERSAMPLESSOFT>(device_, "alcRenderSamplesSOFT");
@@ -88,6 +99,7 @@ bool OpenAlBackend::Start(std::string& error) {
     attributes = {ALC_FORMAT_CHANNELS_SOFT, layout, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                   ALC_FREQUENCY, frequency_, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE};
   }
+#endif
   attributes.push_back(0);
   context_ = alcCreateContext(device_, attributes.data());
   if (!context_) {
