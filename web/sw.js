@@ -16,17 +16,23 @@ self.addEventListener('activate', (event) => {
       .then(() => self.clients.claim()));
 });
 
+const kept = new Set(FILES.map((file) => new URL(file, self.location).href));
+
+// Requests with a query (the page's start-up requests, see index.html) are answered by the file
+// and never stored.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  const url = new URL(request.url);
+  const file = url.origin + url.pathname;
+  if (request.method !== 'GET' || !kept.has(file)) return;  // anything else: the network alone
   event.respondWith(fetch(request)
       .then((response) => {
-        if (response.ok) {
+        if (response.ok && !url.search) {
           const copy = response.clone();
-          caches.open(CACHE).then((cache) => cache.put(request, copy));
+          caches.open(CACHE).then((cache) => cache.put(file, copy));
         }
         return response;
       })
-      .catch(() => caches.match(request, {ignoreSearch: true})
-          .then((cached) => cached || Promise.reject(new Error('offline and not cached: ' + request.url)))));
+      .catch(() => caches.match(file)
+          .then((cached) => cached || Promise.reject(new Error('offline and not cached: ' + file)))));
 });

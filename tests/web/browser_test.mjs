@@ -1,18 +1,22 @@
 // The game as a web page in a real browser: headless Chromium at a phone's size loads the page
 // from a local server and plays it like a person, through the mouse and a finger.
-//   node tests/web/browser_test.mjs URL OUTPUT_DIR CHROMIUM [FLAG...]
-// Checks: the page draws frames (the counter, the buy button, toys in their colours); a click on
-// the buy button buys a toy (the money drops, a toy appears on the board); a finger drags it onto
-// a hanger (it leaves the board and swings on the row); a reload keeps the progress saved in
-// IndexedDB; no error reaches the console. Writes fresh.png, played.png and reloaded.png to
-// OUTPUT_DIR and prints the time to the first frame.
+//   node tests/web/browser_test.mjs SITE_DIR OUTPUT_DIR CHROMIUM [FLAG...]
+// serves SITE_DIR with `python3 -m http.server` on 127.0.0.1 and checks: the page draws frames
+// (the counter, the buy button, toys in their colours); a click on the buy button buys a toy (the
+// money drops, a toy appears on the board); a finger drags it onto a hanger (it leaves the board
+// and swings on the row); a reload keeps the progress saved in IndexedDB; with the server gone
+// the page still starts (the service worker's copy); no error reaches the console; and a plain
+// `chromium --screenshot` shows the game. Writes fresh.png, played.png, reloaded.png, offline.png
+// and plain-screenshot.png to OUTPUT_DIR and prints the time to the first frame.
+import { spawn, spawnSync } from 'node:child_process';
+import net from 'node:net';
 import fs from 'node:fs';
 import path from 'node:path';
 
 import { Browser } from './cdp.mjs';
 import { decodePng } from './png.mjs';
 
-const [url, outputDir, chromium, ...flags] = process.argv.slice(2);
+const [siteDir, outputDir, chromium, ...flags] = process.argv.slice(2);
 const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, mobile: true };
 // Colours as the page draws them (sRGB): the level-1 toy, the buy button's face.
 const kToyBlue = [86, 180, 233];
@@ -54,19 +58,16 @@ function brightPixelsInTopBar(image) {
   return bright;
 }
 
-const began = Date.now();
-const step = (what) => console.log(`  ${((Date.now() - began) / 1000).toFixed(1)} s: ${what}`);
-
 async function screenshot(page, name) {
-  step(`picture ${name ?? ''}`);
   const png = await page.screenshot();
-  step('picture taken');
   if (name) fs.writeFileSync(path.join(outputDir, name), png);
   return decodePng(png);
 }
 
 // ---- The game's saved record, as IndexedDB holds it after a focus loss made the game save.
 const kReadSave = `(async () => {
+  // Two animation frames: the game has run a frame since the last gesture.
+  await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
   const before = Module.clackworksSavesSynced;
   window.dispatchEvent(new Event('blur'));
   window.dispatchEvent(new Event('focus'));
@@ -80,6 +81,18 @@ const kReadSave = `(async () => {
   db.close();
   return JSON.parse(new TextDecoder().decode(entry.contents))['Player Data'];
 })()`;
+
+// Animation frames a second over two seconds (the game draws one frame in each).
+const kFrameRate = `new Promise((resolve) => {
+  let frames = 0;
+  const start = performance.now();
+  const count = () => {
+    ++frames;
+    if (performance.now() - start < 2000) requestAnimationFrame(count);
+    else resolve(frames / ((performance.now() - start) / 1000));
+  };
+  requestAnimationFrame(count);
+})`;
 
 // ---- Gestures, in CSS pixels
 async function click(page, at) {
@@ -112,8 +125,24 @@ async function loadAndTime(page, navigate) {
   return { firstFrame, wall: Date.now() - started };
 }
 
+// A static server for the site on a free port of 127.0.0.1, and its address once it answers.
+async function serve() {
+  const port = await new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => { const { port } = probe.address(); probe.close(() => resolve(port)); });
+  });
+  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', siteDir],
+                       { stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}/index.html`;
+  for (let tries = 0; ; ++tries) {
+    if (await fetch(url).then((r) => r.ok, () => false)) return { server, url };
+    if (tries > 100) throw new Error(`the static server on port ${port} does not answer`);
+    await sleep(100);
+  }
+}
+
 async function main() {
   fs.mkdirSync(outputDir, { recursive: true });
+  const { server, url } = await serve();
   const { browser, page } = await Browser.launch(chromium, flags);
   const consoleErrors = [];
   page.on('Runtime.consoleAPICalled', (e) => {
@@ -131,7 +160,9 @@ async function main() {
     const load = await loadAndTime(page, () => page.send('Page.navigate', { url }));
     console.log(`first frame ${load.firstFrame.toFixed(0)} ms after navigation start (${load.wall} ms wall time to see it)`);
     check(load.firstFrame < 2000, 'the first frame comes within 2 s');
-    await sleep(1500);
+    const fps = await page.evaluate(kFrameRate);
+    console.log(`${fps.toFixed(1)} frames a second at ${phone.width} x ${phone.height} CSS pixels, ratio ${phone.deviceScaleFactor}`);
+    await sleep(1000);
 
     const fresh = await screenshot(page, 'fresh.png');
     await sleep(400);
@@ -143,9 +174,7 @@ async function main() {
     check(toys(fresh).rows.length > 20, 'a toy in its level colour swings on the first row');
     check(toys(fresh).board.length === 0, 'the board starts empty');
 
-    step('saving');
     const start = await page.evaluate(kReadSave);
-    step('saved');
     await click(page, centre(buy));
     const bought = await page.evaluate(kReadSave);
     check(bought.money < start.money, `a click on the buy button spends money (${start.money} -> ${bought.money})`);
@@ -165,20 +194,44 @@ async function main() {
     }
 
     await sleep(2000);  // the toys earn
-    step('saving before the reload');
     const saved = await page.evaluate(kReadSave);
-    step('reloading');
     const reload = await loadAndTime(page, () => page.send('Page.reload', { ignoreCache: false }));
     console.log(`reloaded: first frame ${reload.firstFrame.toFixed(0)} ms after navigation start`);
     await sleep(1000);
     await screenshot(page, 'reloaded.png');
-    step('saving after the reload');
     const restored = await page.evaluate(kReadSave);
     check(restored.money >= saved.money && saved.money !== start.money,
           `a reload keeps the saved money (${saved.money} saved, ${restored.money} after the reload)`);
+
+    // Offline: the service worker answers from its cache once the server is gone.
+    await page.waitFor(`navigator.serviceWorker.ready.then((r) => !!r.active)`, 30, 'the service worker');
+    await page.waitFor(`caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n).then((c) => c.keys()))))
+                          .then((lists) => lists.flat().some((r) => r.url.endsWith('clackworks.wasm')))`, 30, 'the cached game');
+    server.kill();
+    await new Promise((resolve) => server.on('exit', resolve));
+    check(!(await fetch(url).then(() => true, () => false)), 'the server is gone');
+    const offline = await loadAndTime(page, () => page.send('Page.reload', {}));
+    await sleep(1000);
+    const offlinePicture = await screenshot(page, 'offline.png');
+    check(offline.firstFrame > 0 && pixelsNear(offlinePicture, kBuyGreen, 40).length > 100, 'the game starts offline');
   } finally {
     await browser.close();
+    server.kill();
   }
+
+  // The page as a plain command line sees it, served afresh, with an empty profile.
+  const plain = path.join(outputDir, 'plain-screenshot.png');
+  fs.rmSync(plain, { force: true });
+  const again = await serve();
+  const profile = fs.mkdtempSync(path.join(outputDir, 'profile-'));
+  spawnSync(chromium, [...flags.filter((f) => !f.startsWith('--user-data-dir=')), `--user-data-dir=${profile}`,
+                       `--window-size=${phone.width},${phone.height}`, '--virtual-time-budget=3000', `--screenshot=${plain}`, again.url],
+            { stdio: 'ignore', timeout: 120000 });
+  again.server.kill();
+  fs.rmSync(profile, { recursive: true, force: true });
+  const plainPicture = fs.existsSync(plain) ? decodePng(fs.readFileSync(plain)) : null;
+  check(plainPicture && pixelsNear(plainPicture, kBuyGreen, 40).length > 100,
+        'chromium --screenshot of the page shows the game');
   check(consoleErrors.length === 0, `no errors on the console${consoleErrors.length ? ':\n  ' + consoleErrors.join('\n  ') : ''}`);
   if (failures.length) {
     console.log(`browser test: ${failures.length} check(s) failed; pictures in ${outputDir}`);
