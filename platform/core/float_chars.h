@@ -32,9 +32,11 @@ inline bool ParseDouble(std::string_view text, double& out) {
   const std::from_chars_result result = std::from_chars(text.data(), end, out);
   return result.ec == std::errc() && result.ptr == end;
 #else
-  std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
-  if (digits.empty() || digits.starts_with('+') || digits.starts_with('-') || digits.starts_with(' ') ||
-      digits.starts_with('\t') || digits.starts_with('\n') || digits.starts_with("0x") || digits.starts_with("0X"))
+  // strtod also takes leading space, '+' and hexadecimal: only a digit, a point or the start of
+  // "inf" or "nan" may come first.
+  const std::string_view number = text.starts_with('-') ? text.substr(1) : text;
+  if (number.empty() || number.starts_with("0x") || number.starts_with("0X") ||
+      std::string_view("0123456789.iInN").find(number.front()) == std::string_view::npos)
     return false;
   const std::string copy(text);
   char* end = nullptr;
