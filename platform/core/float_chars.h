@@ -15,7 +15,8 @@ namespace platform {
 // the end of the text (`first` when it does not fit before `last`).
 inline char* FormatScientific(char* first, char* last, float value, int precision) {
 #if defined(__cpp_lib_to_chars)
-  const std::to_chars_result result = std::to_chars(first, last, value, std::chars_format::scientific, precision);
+  const std::to_chars_result result =
+      std::to_chars(first, last, value, std::chars_format::scientific, precision);
   return result.ec == std::errc() ? result.ptr : first;
 #else
   const int length = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*e", precision,

@@ -46,7 +46,8 @@ const centre = (points) => ({ x: points.reduce((s, p) => s + p.x, 0) / points.le
 // Toys on the board (the lower half of the screen) and on the rows (the upper half).
 function toys(image) {
   const blue = pixelsNear(image, kToyBlue, 60);
-  return { board: blue.filter((p) => p.y > phone.height / 2), rows: blue.filter((p) => p.y <= phone.height / 2) };
+  return { board: blue.filter((p) => p.y > phone.height / 2),
+           rows: blue.filter((p) => p.y <= phone.height / 2) };
 }
 function brightPixelsInTopBar(image) {
   let bright = 0;
@@ -75,9 +76,13 @@ const kReadSave = `(async () => {
     if (waited > 5000) throw new Error('the save never reached IndexedDB');
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
-  const request = (r) => new Promise((resolve, reject) => { r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
+  const request = (r) => new Promise((resolve, reject) => {
+    r.onsuccess = () => resolve(r.result);
+    r.onerror = () => reject(r.error);
+  });
   const db = await request(indexedDB.open('/saves'));
-  const entry = await request(db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/saves/clackworks/save.json'));
+  const files = db.transaction('FILE_DATA').objectStore('FILE_DATA');
+  const entry = await request(files.get('/saves/clackworks/save.json'));
   db.close();
   return JSON.parse(new TextDecoder().decode(entry.contents))['Player Data'];
 })()`;
@@ -106,8 +111,8 @@ async function touchDrag(page, from, to) {
   await sleep(100);
   for (let i = 1; i <= 12; ++i) {
     const t = i / 12;
-    await page.send('Input.dispatchTouchEvent',
-                    { type: 'touchMove', touchPoints: point({ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t }) });
+    const at = { x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t };
+    await page.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(at) });
     await sleep(35);
   }
   await sleep(100);
@@ -128,7 +133,10 @@ async function loadAndTime(page, navigate) {
 // A static server for the site on a free port of 127.0.0.1, and its address once it answers.
 async function serve() {
   const port = await new Promise((resolve) => {
-    const probe = net.createServer().listen(0, '127.0.0.1', () => { const { port } = probe.address(); probe.close(() => resolve(port)); });
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
   });
   const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', siteDir],
                        { stdio: 'ignore' });
@@ -146,10 +154,14 @@ async function main() {
   const { browser, page } = await Browser.launch(chromium, flags);
   const consoleErrors = [];
   page.on('Runtime.consoleAPICalled', (e) => {
-    if (e.type === 'error' || e.type === 'assert') consoleErrors.push(e.args.map((a) => a.value ?? a.description).join(' '));
+    if (e.type === 'error' || e.type === 'assert')
+      consoleErrors.push(e.args.map((a) => a.value ?? a.description).join(' '));
   });
-  page.on('Runtime.exceptionThrown', (e) => consoleErrors.push(e.exceptionDetails.exception?.description ?? e.exceptionDetails.text));
-  page.on('Log.entryAdded', (e) => { if (e.entry.level === 'error') consoleErrors.push(`${e.entry.text} (${e.entry.url ?? ''})`); });
+  page.on('Runtime.exceptionThrown',
+          (e) => consoleErrors.push(e.exceptionDetails.exception?.description ?? e.exceptionDetails.text));
+  page.on('Log.entryAdded', (e) => {
+    if (e.entry.level === 'error') consoleErrors.push(`${e.entry.text} (${e.entry.url ?? ''})`);
+  });
   try {
     await page.send('Runtime.enable');
     await page.send('Log.enable');
@@ -205,8 +217,9 @@ async function main() {
 
     // Offline: the service worker answers from its cache once the server is gone.
     await page.waitFor(`navigator.serviceWorker.ready.then((r) => !!r.active)`, 30, 'the service worker');
-    await page.waitFor(`caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n).then((c) => c.keys()))))
-                          .then((lists) => lists.flat().some((r) => r.url.endsWith('clackworks.wasm')))`, 30, 'the cached game');
+    await page.waitFor(`caches.keys()
+        .then((names) => Promise.all(names.map((n) => caches.open(n).then((c) => c.keys()))))
+        .then((lists) => lists.flat().some((r) => r.url.endsWith('clackworks.wasm')))`, 30, 'the cached game');
     server.kill();
     await new Promise((resolve) => server.on('exit', resolve));
     check(!(await fetch(url).then(() => true, () => false)), 'the server is gone');
@@ -224,15 +237,16 @@ async function main() {
   fs.rmSync(plain, { force: true });
   const again = await serve();
   const profile = fs.mkdtempSync(path.join(outputDir, 'profile-'));
-  spawnSync(chromium, [...flags.filter((f) => !f.startsWith('--user-data-dir=')), `--user-data-dir=${profile}`,
-                       `--window-size=${phone.width},${phone.height}`, '--virtual-time-budget=3000', `--screenshot=${plain}`, again.url],
-            { stdio: 'ignore', timeout: 120000 });
+  const plainFlags = [...flags.filter((f) => !f.startsWith('--user-data-dir=')), `--user-data-dir=${profile}`,
+                      `--window-size=${phone.width},${phone.height}`, '--virtual-time-budget=3000'];
+  spawnSync(chromium, [...plainFlags, `--screenshot=${plain}`, again.url], { stdio: 'ignore', timeout: 120000 });
   again.server.kill();
   fs.rmSync(profile, { recursive: true, force: true });
   const plainPicture = fs.existsSync(plain) ? decodePng(fs.readFileSync(plain)) : null;
   check(plainPicture && pixelsNear(plainPicture, kBuyGreen, 40).length > 100,
         'chromium --screenshot of the page shows the game');
-  check(consoleErrors.length === 0, `no errors on the console${consoleErrors.length ? ':\n  ' + consoleErrors.join('\n  ') : ''}`);
+  const listed = consoleErrors.length ? ':\n  ' + consoleErrors.join('\n  ') : '';
+  check(consoleErrors.length === 0, `no errors on the console${listed}`);
   if (failures.length) {
     console.log(`browser test: ${failures.length} check(s) failed; pictures in ${outputDir}`);
     process.exit(1);

@@ -10,7 +10,8 @@ export class Browser {
     const browser = new Browser(child);
     const { targetInfos } = await browser.send('Target.getTargets');
     const page = targetInfos.find((t) => t.type === 'page');
-    const { sessionId } = await browser.send('Target.attachToTarget', { targetId: page.targetId, flatten: true });
+    const { sessionId } =
+        await browser.send('Target.attachToTarget', { targetId: page.targetId, flatten: true });
     return { browser, page: new Page(browser, sessionId) };
   }
 
@@ -67,14 +68,17 @@ export class Page {
   }
   send(method, params = {}) { return this.browser.send(method, params, this.sessionId); }
   on(method, handler) {
-    this.browser.listeners.push((m) => { if (m.sessionId === this.sessionId && m.method === method) handler(m.params); });
+    this.browser.listeners.push((m) => {
+      if (m.sessionId === this.sessionId && m.method === method) handler(m.params);
+    });
   }
 
   // The value of a JavaScript expression in the page (promises are awaited).
   async evaluate(expression) {
     const { result, exceptionDetails } = await this.send('Runtime.evaluate',
         { expression, awaitPromise: true, returnByValue: true });
-    if (exceptionDetails) throw new Error(`in the page: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+    if (exceptionDetails)
+      throw new Error(`in the page: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
     return result.value;
   }
 

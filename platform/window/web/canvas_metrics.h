@@ -13,7 +13,8 @@ namespace platform {
 inline constexpr double kMaxPixelRatio = 2.0;
 
 inline glm::ivec2 CanvasBackingSize(glm::dvec2 cssSize, double devicePixelRatio) {
-  const double ratio = std::clamp(std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0, 1.0, kMaxPixelRatio);
+  const double known = std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0;
+  const double ratio = std::clamp(known, 1.0, kMaxPixelRatio);
   const glm::dvec2 pixels = glm::round(glm::max(cssSize, glm::dvec2(1)) * ratio);
   return glm::max(glm::ivec2(pixels), glm::ivec2(1));
 }

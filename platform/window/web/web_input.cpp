@@ -52,10 +52,11 @@ void WebPage::Listen() {
   emscripten_set_touchcancel_callback(kCanvas, this, true, &WebPage::OnTouch);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &WebPage::OnKey);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &WebPage::OnKey);
-  emscripten_set_visibilitychange_callback(this, true, [](int, const EmscriptenVisibilityChangeEvent* event, void* page) {
+  auto visibility = [](int, const EmscriptenVisibilityChangeEvent* event, void* page) {
     static_cast<WebPage*>(page)->SetFocus(!event->hidden);
     return EM_FALSE;
-  });
+  };
+  emscripten_set_visibilitychange_callback(this, true, visibility);
   auto focus = [](int type, const EmscriptenFocusEvent*, void* page) {
     static_cast<WebPage*>(page)->SetFocus(type == EMSCRIPTEN_EVENT_FOCUS);
     return EM_FALSE;

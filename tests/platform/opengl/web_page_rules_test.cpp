@@ -32,7 +32,9 @@ TEST(TouchFilter, TheFirstFingerIsThePointerAndOthersAreIgnored) {
   TouchFilter fingers;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& s = steps[i];
-    const bool reached = s.event == Down ? fingers.Down(s.finger) : s.event == Move ? fingers.Moves(s.finger) : fingers.Up(s.finger);
+    const bool reached = s.event == Down   ? fingers.Down(s.finger)
+                         : s.event == Move ? fingers.Moves(s.finger)
+                                           : fingers.Up(s.finger);
     EXPECT_EQ(reached, s.reachesPointer) << "step " << i << ", finger " << s.finger;
   }
   EXPECT_FALSE(fingers.Active());
@@ -53,7 +55,8 @@ TEST(CanvasMetrics, TheBackingStoreFollowsThePixelRatioUpToTheCap) {
       {{0, 0}, 2.0, {2, 2}},                           // a canvas not laid out yet
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CanvasBackingSize(c.css, c.ratio), c.pixels) << c.css.x << " x " << c.css.y << " at " << c.ratio;
+    EXPECT_EQ(CanvasBackingSize(c.css, c.ratio), c.pixels)
+        << c.css.x << " x " << c.css.y << " at ratio " << c.ratio;
 }
 
 TEST(CanvasMetrics, PointerPositionsBecomeBackingPixelsFromTheBottomLeft) {
