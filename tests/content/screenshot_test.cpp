@@ -79,10 +79,10 @@ class Screenshot : public ::testing::Test {
     view->Frame(*world);  // the screen size is the view's from the first frame on
   }
 
-  // Toys of levels 0..4 on the first row, levels 0..5 on the board's first cells.
+  // Toys of levels 0.. on the first row, levels 0..5 on the board's first cells.
   void FillToys() {
     auto& row = *world->Groups().front();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < static_cast<int>(row.hangers.size()); ++i) {
       clackworks::Lato& slot = *row.hangers[static_cast<std::size_t>(i)]->Lato;
       slot.SetLevel(i);
       slot.sceneObject().SetActive(true);
