@@ -24,17 +24,19 @@ float ToyLabel::TextWidth(const std::string& text, float fontSize) {
 void ToyLabel::Awake() {
   label_ = sceneObject().GetComponent<platform::TextLabel>();
   if (!label_) return;
-  for (std::size_t i = 0; i < outline_.size(); ++i) {
-    platform::SceneObject* copy = world().Create("Outline", &transform());
-    // Just behind the label, so the label draws over its outline.
-    copy->transform().SetLocalPosition({kOutlineDirections[i] * outlineOffset, 0.01f});
-    outline_[i] = copy->AddComponent<platform::TextLabel>([&](platform::TextLabel& l) {
+  const glm::vec4 face = label_->Color();
+  for (std::size_t i = 0; i < copies_.size(); ++i) {
+    const bool isFace = i == copies_.size() - 1;
+    platform::SceneObject* copy = world().Create(isFace ? "Face" : "Outline", &transform());
+    if (!isFace) copy->transform().SetLocalPosition({kOutlineDirections[i] * outlineOffset, 0});
+    copies_[i] = copy->AddComponent<platform::TextLabel>([&](platform::TextLabel& l) {
       l.fontSize = label_->fontSize;
       l.alignment = label_->alignment;
-      l.SetColor(outlineColor);
+      l.SetColor(isFace ? face : outlineColor);
       l.raycastTarget = false;
     });
   }
+  label_->SetColor({face.r, face.g, face.b, 0});
 }
 
 void ToyLabel::LateUpdate() {
@@ -44,7 +46,7 @@ void ToyLabel::LateUpdate() {
 void ToyLabel::Fit(const std::string& text) {
   fitted_ = text;
   fittedOnce_ = true;
-  for (auto& copy : outline_)
+  for (auto& copy : copies_)
     if (copy) copy->SetText(text);
   const float width = TextWidth(text, label_->fontSize);
   const float fit = width > maxWidth ? maxWidth / width : 1.0f;

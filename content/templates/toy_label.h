@@ -2,8 +2,10 @@
 // ToyLabel: keeps a toy's "+amount" label readable on its sphere. The label keeps its font size
 // (11 px and more of digit height on a 540 x 960 screen) and is narrowed to fit the sphere's
 // width as the amount grows; only when narrowing alone would squeeze the digits too thin does
-// it shrink as a whole. Four dark copies of the text, a hair out in each direction behind it,
-// outline it, so it reads on every level colour, the pale ones included.
+// it shrink as a whole. Four dark copies of the text, a hair out in each direction, outline it,
+// so it reads on every level colour, the pale ones included. World text draws in the order the
+// labels were made, so the face is a copy too, made after the outline; the toy's own label
+// keeps the text (the game writes it) and is drawn clear.
 //
 //   label.maxWidth = 0.86f * 2 * kSphereRadius;  // in the label's parent's units
 #include <array>
@@ -33,7 +35,7 @@ class ToyLabel : public platform::Component {
   void Fit(const std::string& text);
 
   platform::Ref<platform::TextLabel> label_;
-  std::array<platform::Ref<platform::TextLabel>, 4> outline_;
+  std::array<platform::Ref<platform::TextLabel>, 5> copies_;  // four outline copies, then the face
   std::string fitted_;
   bool fittedOnce_ = false;
 };
