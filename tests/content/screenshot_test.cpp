@@ -114,7 +114,7 @@ TEST_F(Screenshot, ShowsTheToysColoursAndTheButtons) {
   for (int level = 0; level < 6; ++level) {
     const clackworks::Lato& toy = *cells[static_cast<std::size_t>(level)]->lato;
     // Below the label, on the shaded side of the left sphere.
-    const glm::vec3 point = toy.sphereL->Position() + glm::vec3(-0.25f, -0.3f, -0.4f);
+    const glm::vec3 point = toy.sphereL->Position() + glm::vec3(-0.3f, -0.45f, -0.4f);
     const glm::vec3 color = MeanColor(image, glm::vec2(camera.WorldToScreenPoint(point)));
     EXPECT_EQ(NearestLevel(color, palette, 6), level) << "cell " << level << " shows " << color.r << ", " << color.g
                                                        << ", " << color.b;
