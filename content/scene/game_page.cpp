@@ -62,13 +62,14 @@ UIButton* BuildBuyButton(platform::World& world, platform::Transform* bar, GameA
   ButtonParts parts = BuildButtonLook(world, "Buy Button", bar, anchor::kBottom, {0, kButtonsY}, {{460, 200}, green, 48, 12});
   platform::RectTransform* title = UiRect(world, "Title", parts.root, anchor::kTop, {0, -18}, {440, 90});
   UiText(title->sceneObject(), "BUY TOY", 64, kWhite);
-  // The price on a white pill: a status dot (tinted with the button) and the amount.
-  platform::RectTransform* pill = UiRect(world, "Price", parts.root, anchor::kBottom, {0, 22}, {300, 72});
+  // The price on a white pill: a status dot (tinted with the button) and the amount. The pill
+  // holds the longest price there is, "$2147483647", clear of the dot.
+  platform::RectTransform* pill = UiRect(world, "Price", parts.root, anchor::kBottom, {0, 22}, {430, 72});
   UiShape(pill->sceneObject(), {1, 1, 1, 0.96f}, 36);
   platform::RectTransform* dotRect = UiRect(world, "Dot", pill, anchor::kLeft, {14, 2}, {60, 60});
   platform::TextLabel* dot = UiText(dotRect->sceneObject(), "\u25CF", 48, green);
-  platform::RectTransform* costRect = UiRect(world, "Cost", pill, anchor::kCenter, {18, 0}, {220, 64});
-  platform::TextLabel* cost = UiText(costRect->sceneObject(), "$" + std::to_string(kFirstToyPrice), 50, kInk);
+  platform::RectTransform* costRect = UiRect(world, "Cost", pill, anchor::kCenter, {30, 0}, {340, 64});
+  platform::TextLabel* cost = UiText(costRect->sceneObject(), "$" + std::to_string(kFirstToyPrice), 46, kInk);
   UIButton* button = AddPushButton(parts, Events::ADD_LATOITEM, assets);
   parts.root->sceneObject().AddComponent<UIButtonColorChange>([&](UIButtonColorChange& c) {
     c.enableColor = green;
