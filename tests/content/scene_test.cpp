@@ -249,7 +249,7 @@ TEST_P(ButtonsOffColliders, OnTheGamePageAndTheOptionsPage) {
     EXPECT_EQ(CollidersUnder(world, *rect), std::vector<std::string>{}) << rect->sceneObject().Name();
     ++checked;
   }
-  EXPECT_EQ(checked, 4u);  // close, sound, haptics, quality
+  EXPECT_EQ(checked, 5u);  // close, sound, music, haptics, quality
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ButtonsOffColliders,
