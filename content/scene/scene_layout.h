@@ -11,9 +11,9 @@ namespace clackworks::content::layout {
 
 inline constexpr float kCameraDepth = 47;   // the token's depth, DragManger::kTokenDepth
 inline constexpr float kFieldOfView = 45;   // degrees, vertical
-// The camera stands a little above the layout's centre, which balances the bands of the
-// counter and of the buttons.
-inline constexpr float kCameraY = 0.6f;
+// The camera stands above the layout's centre, which balances the bands of the counter and of
+// the buttons and leaves the floating amounts of the top row room below the hint line.
+inline constexpr float kCameraY = 1.9f;
 inline constexpr float kPixelsPerUnit = 1920.0f / 38.94f;  // on the 1080 x 1920 reference
 
 // Rows of hangers: the pivots' height, four hangers 5 apart (a toy is 5 wide when its spheres
