@@ -5,6 +5,7 @@
 #include "content/canvas_kit.h"
 #include "content/content_assets.h"
 #include "content/data/economy.h"
+#include "content/scene/goal_progress.h"
 #include "content/scene/screen_button.h"
 #include "game/events.h"
 #include "platform/core/world.h"
@@ -26,6 +27,17 @@ UICounter* BuildCounter(platform::World& world, platform::Transform* page, GameA
   UiText(UiStretch(world, "Sign", iconRect)->sceneObject(), "$", 58, {0.62f, 0.38f, 0.02f, 1});
   platform::RectTransform* textRect = UiRect(world, "Text", bar, anchor::kCenter, {40, 0}, {460, 110});
   platform::TextLabel* text = UiText(textRect->sceneObject(), "0", 76, kWhite);
+  // The way to the next toy or row: a thin bar along the pill's lower edge.
+  constexpr glm::vec2 kGoalTrack{380, 10};
+  platform::RectTransform* track = UiRect(world, "Goal Track", bar, anchor::kBottom, {40, 12}, kGoalTrack);
+  UiShape(track->sceneObject(), {1, 1, 1, 0.14f}, kGoalTrack.y / 2);
+  platform::RectTransform* fill = UiRect(world, "Goal Fill", track, anchor::kLeft, {0, 0}, {0, kGoalTrack.y});
+  platform::ProceduralImage* fillShape = UiShape(fill->sceneObject(), kGold, kGoalTrack.y / 2);
+  bar->sceneObject().AddComponent<GoalProgress>([&](GoalProgress& g) {
+    g.fill = fill;
+    g.fillShape = fillShape;
+    g.fullWidth = kGoalTrack.x;
+  });
   // The first scale tween is the rise, the second the fall (UICounter takes them in this order).
   textRect->sceneObject().AddComponent<TweenScale>([](TweenScale& t) {
     t.valueOut = {1.16f, 1.16f, 1};
