@@ -3,10 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/ui_game.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/world.h"
 
 namespace clackworks::content {
+
+void HudTidy::LiftToLane(UIHudItem& item, glm::vec2 at) const {
+  platform::RectTransform* text = item.text ? platform::RectTransformOf(item.text->sceneObject()) : nullptr;
+  if (!text || lanes.empty()) return;
+  const Lane* row = &lanes.front();
+  float nearest = 1e30f;
+  for (const Lane& lane : lanes) {
+    const float distance = std::abs(UIGame::WorldToCanvas({0, lane.pivotY, 0}).y - at.y);
+    if (distance < nearest) nearest = distance, row = &lane;
+  }
+  const float laneY = UIGame::WorldToCanvas({0, row->laneY, 0}).y;
+  text->SetAnchoredPosition({text->AnchoredPosition().x, laneY - at.y});
+}
 
 void HudTidy::LateUpdate() {
   std::erase_if(shown_, [](const Shown& s) { return !s.item; });
@@ -23,6 +37,7 @@ void HudTidy::LateUpdate() {
         older.item = nullptr;
       }
     }
+    LiftToLane(*item, at);
     shown_.push_back({item, at});
   }
 }

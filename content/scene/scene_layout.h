@@ -28,6 +28,9 @@ inline constexpr float kHangerSpacing = 5.0f;
 inline constexpr float kRowCardTop = 2.45f;
 inline constexpr float kRowCardBottom = 2.55f;
 inline constexpr float kRowCardWidth = 21.0f;
+// The floating amounts of a row's clacks stand on a lane this far above its pivots, just over
+// the highest its spheres reach (2.2 with the bob).
+inline constexpr float kAmountLaneAbovePivot = 2.6f;
 // A hanger's drop box, hanging from its pivot.
 inline constexpr glm::vec3 kHangerBoxCenter{0, -1.0f, 0};
 inline constexpr glm::vec3 kHangerBoxSize{4.6f, 3.8f, 1};  // 0.4 apart; 0.4 above the board

@@ -3,6 +3,7 @@
 #include "content/canvas_kit.h"
 #include "content/content_assets.h"
 #include "content/scene/hud_tidy.h"
+#include "content/scene/scene_layout.h"
 #include "content/sprites/sprite_shapes.h"
 #include "content/templates/template_names.h"
 #include "platform/canvas/canvas_group.h"
@@ -51,7 +52,9 @@ ScreenAreas BuildScreenAreas(platform::World& world, platform::Transform* canvas
   areas.hud = hud.AddComponent<UIHudArea>([&](UIHudArea& a) {
     a.prefabInfos = {{UIHudArea::Type::AddPoint, Find(world, names::kHudItem)}};
   });
-  hud.AddComponent<HudTidy>();
+  hud.AddComponent<HudTidy>([](HudTidy& tidy) {
+    for (float pivotY : layout::kRowY) tidy.lanes.push_back({pivotY, pivotY + layout::kAmountLaneAbovePivot});
+  });
   areas.damageNums = UiStretch(world, "Damage Num Area", canvas)->sceneObject().AddComponent<UIDamageNumArea>(
       [&](UIDamageNumArea& a) { a.damageNumPrefab = Find(world, names::kDamageNum); });
   areas.healthBars = UiStretch(world, "Health Bar Area", canvas)->sceneObject().AddComponent<UIHealthBarArea>(

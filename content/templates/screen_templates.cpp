@@ -52,7 +52,7 @@ platform::SceneObject* BuildHudItem(platform::World& world, platform::Transform*
         {0.0f, 0.5f, {0, -16}, Ease::OutBack, 0.14f},
         {1.0f, 1.1f, {0, 0}, Ease::OutQuad, 0.1f},
         {1.0f, 1.0f, {0, 0}, Ease::OutCubic, 0.35f},
-        {0.0f, 0.85f, {0, 36}, Ease::Linear, 0.0f},
+        {0.0f, 0.85f, {0, 24}, Ease::Linear, 0.0f},
     };
   });
   return &root->sceneObject();
