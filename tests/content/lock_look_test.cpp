@@ -2,6 +2,7 @@
 // the same lock while it is too dear), and a press on a dear lock says what it takes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,8 @@ TEST_F(LockLookTest, AnAffordableLockLooksDifferentFromADearOne) {
   const platform::RgbaImage dearLater = Shot(0.3);
   world->SetMoney(second->cost);
   const platform::RgbaImage affordable = Shot(0.5);
+  std::printf("the affordable lock differs from the dear one in %.1f %% of its pixels\n",
+              100 * differing(dear, affordable));
   EXPECT_LT(differing(dear, dearLater), 0.01) << "a dear lock stands still";
   EXPECT_GT(differing(dear, affordable), 0.08) << "the affordable look is plain to see";
 }

@@ -4,6 +4,7 @@
 #include "tests/e2e/game_scene_fixture.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "platform/audio/audio_system.h"
 #include "tests/support/spectrum.h"
@@ -60,11 +61,13 @@ TEST(Sound, EveryHangerFullAndSpedUpStaysCalmAndBelowClipping) {
   const std::vector<float> heard = audio.TakeHeard();
   ASSERT_GE(heard.size(), std::size_t{kRate} * 2 * 10);
 
+  const double band = testing_support::BandShare(testing_support::MonoOf(heard, 2), kRate, 2000, 4000);
+  std::printf("full board, sped up, 10 s: RMS %.1f dBFS, peak %.1f dBFS, %.1f %% of the energy in 2-4 kHz\n",
+              Decibels(RmsOf(heard)), Decibels(PeakOf(heard)), 100 * band);
   EXPECT_LE(Decibels(RmsOf(heard)), -16);
   EXPECT_LE(Decibels(PeakOf(heard)), -3);
   EXPECT_GT(Decibels(RmsOf(heard)), -40) << "still clearly heard";
-  EXPECT_LE(testing_support::BandShare(testing_support::MonoOf(heard, 2), kRate, 2000, 4000), 0.30)
-      << "harsh: too much of the energy in 2-4 kHz";
+  EXPECT_LE(band, 0.30) << "harsh: too much of the energy in 2-4 kHz";
 }
 
 TEST(Sound, UnlockingTwoRowsOverAFullBoardDoesNotClip) {
@@ -77,7 +80,9 @@ TEST(Sound, UnlockingTwoRowsOverAFullBoardDoesNotClip) {
   for (clackworks::LockArea* lock : game.FindObjectsOfType<clackworks::LockArea>()) lock->UnlockLatoHangerGroup();
   game.FillOpenHangers();
   game.KeepSpedUp(3);
-  EXPECT_LE(Decibels(PeakOf(audio.TakeHeard())), -1);
+  const double peak = Decibels(PeakOf(audio.TakeHeard()));
+  std::printf("two unlocks over a full board: peak %.1f dBFS\n", peak);
+  EXPECT_LE(peak, -1);
 }
 
 }  // namespace
