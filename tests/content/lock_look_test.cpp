@@ -8,33 +8,19 @@
 
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text_label.h"
-#include "platform/window/headless_view.h"
-#include "platform/window/screenshot.h"
-#include "tests/content/content_fixture.h"
+#include "tests/content/picture_fixture.h"
 
 namespace {
 
-using content_fixture::GameWorld;
-
-class LockLookTest : public ::testing::Test {
+class LockLookTest : public content_fixture::PictureTest {
  protected:
   void SetUp() override {
-    std::string error;
-    view = platform::HeadlessView::Create(540, 960, &error);
-    if (!view) GTEST_SKIP() << "no GL: " << error;
-    world = std::make_unique<GameWorld>();
-    view->Frame(*world);
+    Open(540, 960);
+    if (IsSkipped()) return;
     for (clackworks::LockArea* lock : world->Locks())
       if (lock->areaLevel == 0) second = lock;
     ASSERT_TRUE(second);
   }
-  platform::RgbaImage Shot(double seconds) {
-    world->Seconds(seconds);
-    view->Frame(*world);
-    return view->Read();
-  }
-  std::unique_ptr<platform::HeadlessView> view;
-  std::unique_ptr<GameWorld> world;
   clackworks::LockArea* second = nullptr;
 };
 

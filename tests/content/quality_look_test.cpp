@@ -9,13 +9,9 @@
 #include <string>
 
 #include "game/data_manager.h"
-#include "platform/window/headless_view.h"
-#include "platform/window/screenshot.h"
-#include "tests/content/content_fixture.h"
+#include "tests/content/picture_fixture.h"
 
 namespace {
-
-using content_fixture::GameWorld;
 
 // The share of pixels whose colour moved by more than 6 levels in some channel.
 double DifferingShare(const platform::RgbaImage& a, const platform::RgbaImage& b) {
@@ -28,24 +24,23 @@ double DifferingShare(const platform::RgbaImage& a, const platform::RgbaImage& b
   return static_cast<double>(differing) / static_cast<double>(a.rgba.size() / 4);
 }
 
-TEST(QualityLook, EachLevelDiffersVisiblyFromItsNeighbours) {
-  std::string error;
-  auto view = platform::HeadlessView::Create(540, 960, &error);
-  if (!view) GTEST_SKIP() << "no GL: " << error;
-  GameWorld world;
-  view->Frame(world);
-  auto& row = *world.Groups().front();
+class QualityLook : public content_fixture::PictureTest {
+ protected:
+  void SetUp() override { Open(540, 960); }
+};
+
+TEST_F(QualityLook, EachLevelDiffersVisiblyFromItsNeighbours) {
+  auto& row = *world->Groups().front();
   for (std::size_t i = 0; i < row.hangers.size(); ++i) {
     row.hangers[i]->Lato->SetLevel(static_cast<int>(i) * 2);
     row.hangers[i]->Lato->sceneObject().SetActive(true);
   }
-  world.Seconds(1);
+  world->Seconds(1);
   platform::RgbaImage shots[4];
   const char* names[4] = {"Low", "Medium", "High", "Ultra"};
   for (int level = 0; level < 4; ++level) {
     clackworks::DataManager::QualityData().SetQuality(names[level]);
-    view->Frame(world, 0);  // the same moment at every level
-    shots[level] = view->Read();
+    shots[level] = Picture();  // the same moment at every level
   }
   for (int level = 0; level < 3; ++level) {
     const double share = DifferingShare(shots[level], shots[level + 1]);

@@ -7,17 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "tests/content/content_fixture.h"
+#include "tests/content/picture_fixture.h"
 #include "game/data_manager.h"
 #include "platform/render/camera.h"
-#include "platform/window/headless_view.h"
-#include "platform/window/screenshot.h"
 #include "content/data/toy_geometry.h"
 #include "content/scene/scene_layout.h"
 
 namespace {
-
-using content_fixture::GameWorld;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
@@ -35,15 +31,9 @@ struct PixelBox {
 
 float Luminance(glm::u8vec4 p) { return (0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b) / 255.0f; }
 
-class ReadableToys : public ::testing::Test {
+class ReadableToys : public content_fixture::PictureTest {
  protected:
-  void SetUp() override {
-    std::string error;
-    view = platform::HeadlessView::Create(kWidth, kHeight, &error);
-    if (!view) GTEST_SKIP() << "no GL: " << error;
-    world = std::make_unique<GameWorld>();
-    view->Frame(*world);
-  }
+  void SetUp() override { Open(kWidth, kHeight); }
   clackworks::LatoHanger& Hanger(int index) {
     return *world->Groups().front()->hangers[static_cast<std::size_t>(index)];
   }
@@ -57,11 +47,6 @@ class ReadableToys : public ::testing::Test {
     toy.SetEnabled(false);
     Hanger(index).SetEnabled(false);
     return toy;
-  }
-  // A frame with no time passing.
-  platform::RgbaImage Picture() {
-    view->Frame(*world, 0);
-    return view->Read();
   }
   // The pixels (top-left origin) where `after` differs from `before`, within `area`.
   template <class Differs>
@@ -78,9 +63,6 @@ class ReadableToys : public ::testing::Test {
     return {p.x, static_cast<float>(kHeight) - p.y};
   }
   float PixelsPerUnit() { return glm::distance(Pixel({0, 0, 0}), Pixel({1, 0, 0})); }
-
-  std::unique_ptr<platform::HeadlessView> view;
-  std::unique_ptr<GameWorld> world;
 };
 
 TEST_F(ReadableToys, AmountLabelsAreElevenPixelsHighAndNoWiderThanTheirSphere) {
@@ -130,8 +112,9 @@ TEST_F(ReadableToys, TheEndToysStayInsideTheirRowCardAtEverySwingAngle) {
     clackworks::Lato& toy = Hold(index, 3);
     toy.curSphereAngleMaxRange = data.latoSphereAngleMaxRange.y;  // the accelerated swing
     const glm::vec3 origin = Hanger(index).transform().LocalPosition();
+    // The wrap (spheres below), the moment they fly out sideways (t = 1/6), the half (above).
     for (float dip : {-bob, bob})
-      for (float t = 0; t <= 0.5f; t += 0.05f) {
+      for (float t : {0.0f, 0.1f, 1 / 6.0f, 0.25f, 0.35f, 0.5f}) {
         SCOPED_TRACE("hanger " + std::to_string(index) + " at " + std::to_string(t) + " dip " + std::to_string(dip));
         Hanger(index).transform().SetLocalPosition(origin + glm::vec3(0, dip, 0));
         toy.UpdateLato(t);

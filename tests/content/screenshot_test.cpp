@@ -16,7 +16,7 @@
 #include "platform/core/facades.h"
 #include "platform/packages/event_bus.h"
 #include "platform/window/headless_view.h"
-#include "tests/content/content_fixture.h"
+#include "tests/content/picture_fixture.h"
 
 namespace {
 
@@ -68,15 +68,11 @@ int NearestLevel(glm::vec3 color, const std::vector<glm::vec4>& palette, int cou
   return best;
 }
 
-class Screenshot : public ::testing::Test {
+class Screenshot : public content_fixture::PictureTest {
  protected:
   void SetUp() override {
     const int width = KeepDir() ? 1080 : 540;
-    std::string error;
-    view = platform::HeadlessView::Create(width, width * 16 / 9, &error);
-    if (!view) GTEST_SKIP() << "no GL: " << error;
-    world = std::make_unique<GameWorld>();
-    view->Frame(*world);  // the screen size is the view's from the first frame on
+    Open(width, width * 16 / 9);  // the screen size is the view's from the first frame on
   }
 
   // Toys of levels 0.. on the first row, levels 0..5 on the board's first cells.
@@ -93,15 +89,6 @@ class Screenshot : public ::testing::Test {
       cells[static_cast<std::size_t>(i)]->lato->SetLevel(i);
     }
   }
-
-  platform::RgbaImage Shot(double seconds) {
-    world->Seconds(seconds);
-    view->Frame(*world);
-    return view->Read();
-  }
-
-  std::unique_ptr<platform::HeadlessView> view;
-  std::unique_ptr<GameWorld> world;
 };
 
 TEST_F(Screenshot, ShowsTheToysColoursAndTheButtons) {
