@@ -52,7 +52,8 @@ float MasterLimiter::PeakBound() const {
   float bound = 0;
   for (const platform::AudioSource* source : world().Get<platform::AudioSystem>().Sources()) {
     if (!source->IsPlaying() || source->Mute()) continue;
-    const float groupGain = source->OutputAudioMixerGroup() ? GainBelowMaster(source->OutputAudioMixerGroup()) : 1;
+    const platform::AudioMixerGroupRef& group = source->OutputAudioMixerGroup();
+    const float groupGain = group ? GainBelowMaster(group) : 1;
     bound += std::max(0.0f, source->Volume()) * groupGain * RemainingPeak(*source);
   }
   return bound;

@@ -1,13 +1,14 @@
 #pragma once
 // GoalProgress: a thin bar under the money counter that fills toward the next goal, the nearer
 // of the next toy (while the board has a free cell) and the cheapest lock still closed. Money
-// over its price fills it; once the goal can be paid the bar is full and turns the affordable
-// green of the buy button. With no goal left (board full, every row open) it stays full.
+// over its price fills it; once the goal can be paid the bar is full and turns green. With no
+// goal left (board full, every row open) it stays full.
 #include <cstdint>
 #include <optional>
 
 #include <glm/glm.hpp>
 
+#include "content/canvas_kit.h"
 #include "platform/canvas/procedural_image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/component.h"
@@ -20,8 +21,8 @@ class GoalProgress : public platform::Component {
   platform::Ref<platform::RectTransform> fill;  // anchored at the track's left edge
   platform::Ref<platform::ProceduralImage> fillShape;
   float fullWidth = 100;  // the fill's width at the goal, canvas units
-  glm::vec4 towardColor{1.0f, 0.82f, 0.28f, 1};
-  glm::vec4 reachedColor{0.42f, 0.95f, 0.52f, 1};
+  glm::vec4 towardColor = kGold;
+  glm::vec4 reachedColor = kReachGreen;
 
   // The price of the nearest goal the player cannot pay yet, or of one that can be paid now
   // (then the goal is reached); none when nothing is left to buy.

@@ -26,8 +26,8 @@ void HudTidy::LateUpdate() {
   std::erase_if(shown_, [](const Shown& s) { return !s.item; });
   for (platform::Transform* child : transform().Children()) {
     UIHudItem* item = child->sceneObject().GetComponent<UIHudItem>();
-    if (!item || std::any_of(shown_.begin(), shown_.end(), [item](const Shown& s) { return s.item.get() == item; }))
-      continue;
+    const auto known = [item](const Shown& s) { return s.item.get() == item; };
+    if (!item || std::any_of(shown_.begin(), shown_.end(), known)) continue;
     const platform::RectTransform* rect = platform::RectTransformOf(child->sceneObject());
     const glm::vec2 at = rect ? rect->AnchoredPosition() : glm::vec2(0);
     for (Shown& older : shown_) {

@@ -166,7 +166,8 @@ UIPage* BuildOptionsPage(platform::World& world, platform::Transform* canvas, Ga
   // Made at scene start, not at the page's first opening, so a stored "off" holds from the start.
   platform::SceneObject* musicSetting = world.Create("Music Setting");
   musicSetting->AddComponent<MusicSetting>([&](MusicSetting& m) {
-    if (platform::SceneObject* loop = world.Find("Music")) m.music = loop->GetComponent<platform::AudioSource>();
+    if (platform::SceneObject* loop = world.Find("Music"))  // the stage's music loop
+      m.music = loop->GetComponent<platform::AudioSource>();
     m.button = music;
   });
 

@@ -76,7 +76,8 @@ platform::TextLabel* BuildLabel(platform::World& world, const char* name, platfo
     label.SetColor({1, 1, 1, 1});
     label.raycastTarget = false;
   });
-  object->AddComponent<ToyLabel>([](ToyLabel& fit) { fit.maxWidth = kLabelWidthOfSphere * 2 * kSphereRadius; });
+  object->AddComponent<ToyLabel>(
+      [](ToyLabel& fit) { fit.maxWidth = kLabelWidthOfSphere * 2 * kSphereRadius; });
   return text;
 }
 

@@ -31,11 +31,12 @@ TEST(PricePill, TheLongestPriceFitsClearOfTheDot) {
   const platform::Rect box = platform::RectTransformOf(*cost)->ScreenRect();
   const platform::Rect dotBox = platform::RectTransformOf(*dot)->ScreenRect();
   // Canvas units are the screen's pixels on the 1080-wide reference.
-  const float width = platform::gl::LayoutText(font, label->Runs(), label->fontSize, label->alignment, std::nullopt)
-                          .bounds.size.x;
+  const float width =
+      platform::gl::LayoutText(font, label->Runs(), label->fontSize, label->alignment, std::nullopt).bounds.size.x;
   EXPECT_LE(width, box.size.x);
   EXPECT_GE(box.position.x, dotBox.position.x + dotBox.size.x);
-  const platform::Rect pill = platform::RectTransformOf(cost->transform().Parent()->sceneObject())->ScreenRect();
+  const platform::SceneObject& pillObject = cost->transform().Parent()->sceneObject();
+  const platform::Rect pill = platform::RectTransformOf(pillObject)->ScreenRect();
   EXPECT_LE(box.position.x + box.size.x, pill.position.x + pill.size.x);
 }
 

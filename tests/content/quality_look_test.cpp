@@ -18,7 +18,8 @@ double DifferingShare(const platform::RgbaImage& a, const platform::RgbaImage& b
   std::size_t differing = 0;
   for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
     int most = 0;
-    for (std::size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])));
+    for (std::size_t c = 0; c < 3; ++c)
+      most = std::max(most, std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])));
     if (most > 6) ++differing;
   }
   return static_cast<double>(differing) / static_cast<double>(a.rgba.size() / 4);
