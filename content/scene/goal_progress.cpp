@@ -5,19 +5,26 @@
 
 #include "game/app_manager.h"
 #include "game/game_manager.h"
-#include "game/lock_area.h"
 #include "game/merge_area.h"
 #include "platform/core/facades.h"
 #include "platform/core/world.h"
 
 namespace clackworks::content {
 
+const std::vector<platform::Ref<LockArea>>& GoalProgress::Locks() {
+  if (!locksFound_) {
+    for (LockArea* lock : world().FindObjectsOfType<LockArea>(true)) locks_.push_back(lock);
+    locksFound_ = true;
+  }
+  return locks_;
+}
+
 std::optional<std::int32_t> GoalProgress::NextGoal(std::int32_t money) {
   std::vector<std::int32_t> prices;
   const GameManager* game = GameManager::instance.get();
   if (game && game->mergeArea && game->mergeArea->FirstFreeCell()) prices.push_back(game->costPrice);
-  if (platform::World* world = platform::World::CurrentOrNull())
-    for (const LockArea* lock : world->FindObjectsOfType<LockArea>()) prices.push_back(lock->cost);
+  for (const platform::Ref<LockArea>& lock : Locks())
+    if (lock && lock->sceneObject().ActiveInHierarchy()) prices.push_back(lock->cost);
   if (prices.empty()) return std::nullopt;
   // A goal already in reach wins; otherwise the one with the least still to earn.
   return *std::min_element(prices.begin(), prices.end(), [money](std::int32_t a, std::int32_t b) {

@@ -5,10 +5,12 @@
 // goal left (board full, every row open) it stays full.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "content/canvas_kit.h"
+#include "game/lock_area.h"
 #include "platform/canvas/procedural_image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/component.h"
@@ -26,13 +28,18 @@ class GoalProgress : public platform::Component {
 
   // The price of the nearest goal the player cannot pay yet, or of one that can be paid now
   // (then the goal is reached); none when nothing is left to buy.
-  static std::optional<std::int32_t> NextGoal(std::int32_t money);
+  std::optional<std::int32_t> NextGoal(std::int32_t money);
   // Money over the next goal's price, 0..1 (1 with no goal).
-  static float Progress(std::int32_t money);
+  float Progress(std::int32_t money);
 
   void LateUpdate() override;
 
  private:
+  // The scene's locks, found once (the scene makes no new ones); a lock shown is still closed.
+  const std::vector<platform::Ref<LockArea>>& Locks();
+
+  std::vector<platform::Ref<LockArea>> locks_;
+  bool locksFound_ = false;
   float shown_ = 0;  // the fill shown, easing toward the progress
 };
 

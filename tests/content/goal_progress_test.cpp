@@ -13,23 +13,24 @@ using content_fixture::GameWorld;
 TEST(GoalProgress, FillsTowardTheNearerOfTheNextToyAndTheCheapestClosedRow) {
   GameWorld world;
   world.Step(GameWorld::kFrame);
+  GoalProgress& bar = *world.Named("Top Bar")->GetComponent<GoalProgress>();
   const int toy = world.Game().costPrice;  // 20
-  EXPECT_EQ(GoalProgress::NextGoal(toy / 2), toy);
-  EXPECT_FLOAT_EQ(GoalProgress::Progress(toy / 2), 0.5f);
-  EXPECT_FLOAT_EQ(GoalProgress::Progress(toy), 1.0f) << "in reach: full";
+  EXPECT_EQ(bar.NextGoal(toy / 2), toy);
+  EXPECT_FLOAT_EQ(bar.Progress(toy / 2), 0.5f);
+  EXPECT_FLOAT_EQ(bar.Progress(toy), 1.0f) << "in reach: full";
 
   // A dear toy and a row within reach: the row is the nearer goal.
   world.Game().costPrice = 900;
-  EXPECT_EQ(GoalProgress::NextGoal(600), 500);
-  EXPECT_FLOAT_EQ(GoalProgress::Progress(250), 0.5f) << "500 for the row beats 900 for the toy";
+  EXPECT_EQ(bar.NextGoal(600), 500);
+  EXPECT_FLOAT_EQ(bar.Progress(250), 0.5f) << "500 for the row beats 900 for the toy";
 
   // A full board leaves the rows; with every row open too nothing is left.
   for (clackworks::Cell* cell : world.Cells()) cell->AddItem();
   world.Game().costPrice = 20;
-  EXPECT_EQ(GoalProgress::NextGoal(100), 500);
+  EXPECT_EQ(bar.NextGoal(100), 500);
   for (clackworks::LockArea* lock : world.Locks()) lock->UnlockLatoHangerGroup();
-  EXPECT_FALSE(GoalProgress::NextGoal(100).has_value());
-  EXPECT_FLOAT_EQ(GoalProgress::Progress(0), 1.0f);
+  EXPECT_FALSE(bar.NextGoal(100).has_value());
+  EXPECT_FLOAT_EQ(bar.Progress(0), 1.0f);
 }
 
 TEST(GoalProgress, TheCounterBarShowsIt) {
