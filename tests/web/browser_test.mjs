@@ -5,7 +5,8 @@
 // (the counter, the buy button, toys in their colours); a click on the buy button buys a toy (the
 // money drops, a toy appears on the board); a finger drags it onto a hanger (it leaves the board
 // and swings on the row); a reload keeps the progress saved in IndexedDB; with the server gone
-// the page still starts (the service worker's copy); no error reaches the console; and a plain
+// the page still starts (the service worker's copy); Esc quits and a tap starts the game again;
+// no error reaches the console; and a plain
 // `chromium --screenshot` shows the game. Writes fresh.png, played.png, reloaded.png, offline.png
 // and plain-screenshot.png to OUTPUT_DIR and prints the time to the first frame.
 import { spawn, spawnSync } from 'node:child_process';
@@ -227,6 +228,14 @@ async function main() {
     await sleep(1000);
     const offlinePicture = await screenshot(page, 'offline.png');
     check(offline.firstFrame > 0 && pixelsNear(offlinePicture, kBuyGreen, 40).length > 100, 'the game starts offline');
+
+    // Esc quits the game; a page cannot close, so a tap starts it again.
+    for (const type of ['rawKeyDown', 'keyUp'])
+      await page.send('Input.dispatchKeyEvent', { type, key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+    const notice = await page.waitFor(`document.getElementById('status').textContent`, 30, 'the notice after Esc');
+    check(notice.includes('Tap to play again'), `Esc quits with a notice ("${notice}")`);
+    const restart = await loadAndTime(page, () => click(page, { x: phone.width / 2, y: phone.height / 2 }));
+    check(restart.firstFrame > 0, 'a tap after quitting starts the game again');
   } finally {
     await browser.close();
     server.kill();

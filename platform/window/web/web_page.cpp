@@ -7,8 +7,10 @@
 #include <emscripten/html5.h>
 
 #include "platform/core/world.h"
+#include "platform/packages/haptics.h"
 #include "platform/packages/save_store.h"
 #include "platform/window/web/canvas_metrics.h"
+#include "platform/window/web/web_vibration.h"
 
 namespace platform {
 namespace {
@@ -18,6 +20,13 @@ constexpr double kCssPixelsPerInch = 96;
 
 // A performance mark the page's tools can read (the time to the first picture).
 EM_JS(void, MarkFirstFrame, (), { performance.mark('clackworks-first-frame'); });
+
+// A page cannot close itself: once the game has quit (and saved), a tap starts it again.
+EM_JS(void, OfferRestart, (), {
+  const status = document.getElementById('status');
+  if (status) status.textContent = 'Saved. Tap to play again.';
+  window.addEventListener('pointerdown', () => location.reload(), {once: true});
+});
 
 }  // namespace
 
@@ -49,6 +58,7 @@ WebPage::~WebPage() {
 
 void WebPage::Start() {
   world_.SetRenderer(&renderer_);
+  world_.Get<Haptics>().SetBackend(std::make_unique<WebVibration>());
   FitCanvas();
   Listen();
   emscripten_set_main_loop_arg([](void* page) { static_cast<WebPage*>(page)->Frame(); }, this, 0, false);
@@ -88,10 +98,11 @@ void WebPage::Frame() {
   world_.Step(elapsedMs / 1000.0);
   if (first) MarkFirstFrame();
   saves_.AfterCallback();
-  if (world_.App().quitting) {
-    // A page cannot close itself: the picture stays as it is and the frames stop.
+  if (world_.App().quitting) {  // Esc, say: the frames stop
     emscripten_cancel_main_loop();
     world_.SetRenderer(nullptr);
+    world_.Get<Haptics>().SetBackend(nullptr);
+    OfferRestart();
   }
 }
 

@@ -8,7 +8,8 @@
 //   - arrow keys, Enter, Escape, Space and F1..F4 become keys;
 //   - a hidden page or a blurred window is a focus loss (the game saves), and every save is
 //     written through to IndexedDB (save_sync.h);
-//   - the first touch, click or key unlocks the browser's audio.
+//   - the first touch, click or key unlocks the browser's audio;
+//   - haptic presets buzz the phone's vibration motor (web_vibration.h).
 #include <memory>
 #include <string>
 
