@@ -35,20 +35,20 @@ void ReadBool(const json& record, const char* key, bool& out) {
   if (found != record.end() && found->is_boolean()) out = found->get<bool>();
 }
 
-json ToRecord(const PlayerData& data) {
-  return json{{"money", data.money},
-              {"level", data.level},
-              {"enableSound", data.enableSound},
-              {"enableHaptic", data.enableHaptic},
-              {"qualityLevel", static_cast<int32_t>(data.qualityLevel)}};
-}
-
 }  // namespace
 
-void PlayerData::Save() const { platform::Service<platform::SaveStore>().Store(kSaveKey, ToRecord(*this)); }
+json PlayerData::ToRecord() const {
+  return json{{"money", money},
+              {"level", level},
+              {"enableSound", enableSound},
+              {"enableHaptic", enableHaptic},
+              {"qualityLevel", static_cast<int32_t>(qualityLevel)}};
+}
+
+void PlayerData::Save() const { platform::Service<platform::SaveStore>().Store(kSaveKey, ToRecord()); }
 
 void PlayerData::Load() {
-  json record = ToRecord(*this);
+  json record = ToRecord();
   if (!platform::Service<platform::SaveStore>().LoadInto(kSaveKey, record)) return;
   ReadInt32(record, "money", money);
   ReadInt32(record, "level", level);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "game/quality_data.h"
 
 namespace clackworks {
@@ -18,6 +20,8 @@ struct PlayerData {
   bool enableHaptic = true;
   QualityLevelType qualityLevel = QualityLevelType::Medium;
 
+  // The five fields as stored.
+  nlohmann::json ToRecord() const;
   // Stores the record under "Player Data", replacing an older one.
   void Save() const;
   // Overwrites the fields with the stored record, if there is one; fields stored with a wrong

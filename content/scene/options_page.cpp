@@ -4,6 +4,7 @@
 
 #include "content/canvas_kit.h"
 #include "content/content_assets.h"
+#include "content/scene/reset_button.h"
 #include "content/scene/screen_button.h"
 #include "game/events.h"
 #include "platform/canvas/canvas_group.h"
@@ -149,6 +150,7 @@ UIPage* BuildOptionsPage(platform::World& world, platform::Transform* canvas, Ga
   platform::RectTransform* title = UiRect(world, "Title", sheet, {0, 1}, {48, -28}, {500, 90});
   UiText(title->sceneObject(), "OPTIONS", 58, kWhite, platform::Alignment::MiddleLeft);
   BuildCloseButton(world, sheet, assets);
+  BuildResetButton(world, sheet, assets);
 
   UIButtonSwitch* sound = BuildSwitch(world, sheet, "Sound Switch", "\u266A", "SOUND", {-255, -135},
                                       Events::UI_BUTTON_SWITCH_AUDIO, assets);
