@@ -15,7 +15,7 @@ std::string TwoDigits(int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n
 }  // namespace
 
 void UIWelcomeBack::Open(int64_t secondsAway, int32_t amount) {
-  if (textTimeAway) textTimeAway->SetText(TimeAwayText(secondsAway));
+  if (textTimeAway) textTimeAway->SetText(captionTimeAway + TimeAwayText(secondsAway));
   if (textAmount) textAmount->SetText(AmountText(amount));
   open_ = true;
   if (UIPage* game = GamePage()) game->Out();
