@@ -57,14 +57,17 @@ platform::Ref<ProgressKeeper> ProgressKeeper::instance;
 
 void ProgressKeeper::Awake() {
   instance = this;
+  if (GameManager* game = GameManager::instance.get()) startPrice_ = game->costPrice;
   const platform::Ref<ProgressKeeper> self = this;
   world().Get<platform::EventBus>().Subscribe(UIWelcomeBack::kCollectEvent, [self] {
     if (self) self->Collect();
   }, "");
-}
-
-void ProgressKeeper::Start() {
-  if (GameManager* game = GameManager::instance.get()) startPrice_ = game->costPrice;
+  // Registered before the app's first read of the save file: a bad game state makes the file
+  // damaged, so a good backup stands in for both records together.
+  world().Get<platform::SaveStore>().SetRecordCheck(std::string(GameState::kSaveKey),
+                                                    [self](const nlohmann::json& record, std::string& problem) {
+                                                      return !self || CheckGameStateRecord(record, self->Shape(), problem);
+                                                    });
 }
 
 void ProgressKeeper::Update() {
@@ -85,7 +88,10 @@ GameStateShape ProgressKeeper::Shape() const {
   shape.lastLevel = std::max<int32_t>(0, static_cast<int32_t>(DataManager::LatoData().levelConfigs.size()) - 1);
   const GameManager* game = GameManager::instance.get();
   if (!game) return shape;
-  if (game->mergeArea) shape.cellCount = static_cast<int>(game->mergeArea->cellList.size());
+  // The board's cells are its children (also before the board has collected them).
+  if (game->mergeArea)
+    for (const platform::Transform* child : game->mergeArea->transform().Children())
+      shape.cellCount += child->sceneObject().GetComponent<Cell>() != nullptr;
   for (const platform::Ref<LatoHangerGroup>& group : game->latoHangerGroupList)
     shape.slotsPerRow.push_back(group ? static_cast<int>(group->hangers.size()) : 0);
   for (const LockArea* lock : Locks()) {
@@ -113,9 +119,13 @@ GameState ProgressKeeper::Capture() const {
   if (!game) return state;
   state.costPrice = game->costPrice;
   const Dragged dragged = DraggedToy();
+  // Merges have no top level, the level table has: a toy past it (some 2^15 bought toys away)
+  // is kept as the table's last, so that the record always passes its check and is written.
+  const int32_t lastLevel = Shape().lastLevel;
   auto slotOf = [&](const platform::SceneObject& place, bool shown, int32_t level) -> GameState::Slot {
-    if (&place == dragged.origin) return dragged.level;
-    return shown ? GameState::Slot(level) : std::nullopt;
+    if (&place == dragged.origin) level = dragged.level;
+    else if (!shown) return std::nullopt;
+    return std::clamp(level, 0, lastLevel);
   };
   std::vector<GameState::Slot> cells;
   if (game->mergeArea)
@@ -174,8 +184,16 @@ void ProgressKeeper::Restore(const GameState& state) {
 }
 
 void ProgressKeeper::LoadAndRestore() {
+  platform::SaveStore& store = world().Get<platform::SaveStore>();
   nlohmann::json record;
-  if (!world().Get<platform::SaveStore>().LoadInto(GameState::kSaveKey, record)) return;  // nothing kept yet
+  // A damaged file with no good backup: its record is repaired part by part, and the store has
+  // already said what is wrong with it. No record at all: a first start, or a save from before
+  // game states.
+  const bool damaged = !store.LoadInto(GameState::kSaveKey, record);
+  if (damaged) {
+    record = store.DamagedRecord(GameState::kSaveKey);
+    if (!record.is_object()) return;
+  }
   const GameStateRead read = ReadGameState(record, Shape());
   if (read.outcome == GameStateRead::Outcome::Newer) {
     keepOnDisk_ = true;
@@ -184,7 +202,7 @@ void ProgressKeeper::LoadAndRestore() {
                            "); left on disk as it is and not overwritten; playing without it");
     return;
   }
-  if (!read.problems.empty()) platform::Log::Warning(GameStateWarning(read.problems));
+  if (!read.problems.empty() && !damaged) platform::Log::Warning(GameStateWarning(read.problems));
   Restore(read.state);
   if (read.state.savedAt) OfferTimeAway(*read.state.savedAt);
 }
@@ -226,7 +244,9 @@ void ProgressKeeper::SaveWith(clackworks::PlayerData& record) {
   record.money = AppManager::SaturatingAdd(record.money, pending_);
   nlohmann::json records = {{std::string(clackworks::PlayerData::kSaveKey), record.ToRecord()}};
   if (restored_ && !keepOnDisk_ && !cleared_) records[std::string(GameState::kSaveKey)] = Capture().ToRecord();
-  world().Get<platform::SaveStore>().StoreAll(records);
+  platform::SaveStore& store = world().Get<platform::SaveStore>();
+  clackworks::PlayerData::RegisterRecordCheck(store);
+  store.StoreAll(records);
 }
 
 void ProgressKeeper::ResetProgress() {

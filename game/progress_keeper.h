@@ -9,6 +9,9 @@
 //     still credits it in the stored money, so quitting loses nothing;
 //   - gives AppManager's saves the game state, so both records go to disk in one write;
 //   - starts the game over on request (the options page's RESET PROGRESS).
+// Its record check (registered with the save store at creation, before the app first reads the
+// file) makes a save file with a bad game state damaged, so a good backup stands in for both
+// records; with no good backup the damaged record is repaired part by part with one warning.
 // A record saved by a newer version is left on disk as it is and never overwritten.
 #include <cstdint>
 
@@ -53,7 +56,6 @@ class ProgressKeeper : public platform::Component {
   void ResetProgress();
 
   void Awake() override;
-  void Start() override;
   void Update() override;
 
  private:

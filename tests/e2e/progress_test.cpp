@@ -290,6 +290,26 @@ TEST(Progress, ADamagedGameStateStartsTheGameKeepsWhatIsGoodAndSaysOneLine) {
   }
 }
 
+TEST(Progress, ABadGameStateBesideAGoodBackupTakesTheBackupForBothRecordsAndKeepsIt) {
+  testing_support::TempFolder data;
+  json backup = SaveWithAHangerToy(kNow, 555);
+  backup["Game State"]["cells"] = {4};
+  std::ofstream(data.Path() / "save.json.bak") << backup.dump(2);
+  json bad = SaveWithAHangerToy(kNow, 777);
+  bad["Game State"]["cells"] = {99};
+  WriteSave(data.Path(), bad);
+  {
+    platform::ScopedLogCapture log;
+    GameScene game(data.Path(), kNow);
+    EXPECT_EQ(game.App().Money(), 555);
+    EXPECT_EQ(game.Game().mergeArea->cellList[0]->GetItemLevel(), 4);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1);
+    game.Quit();
+  }
+  std::ifstream in(data.Path() / "save.json.bak");
+  EXPECT_EQ(json::parse(in, nullptr, false), backup);  // the good backup is still there
+}
+
 TEST(Progress, ATruncatedSaveFallsBackToTheBackupWithBothRecords) {
   testing_support::TempFolder data;
   json backup = SaveWithAHangerToy(kNow, 555);
