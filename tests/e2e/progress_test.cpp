@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplayer.h"
 #include "content/templates/template_names.h"
 #include "game/data_manager.h"
 #include "game/game_stats.h"
@@ -178,6 +179,19 @@ TEST(Progress, TimeAwayIsCollectedOnTheWelcomeBackPageThroughThePointer) {
   game.Seconds(1);
   EXPECT_FALSE(welcome.sceneObject().ActiveSelf());
   EXPECT_TRUE(UIGame::instance->pageGame->State());
+}
+
+TEST(Progress, TheAutomaticPlayerCollectsTheWelcomeBackPageWithThePointer) {
+  testing_support::TempFolder data;
+  WriteSave(data.Path(), SaveWithAHangerToy(kNow - 600, 0));
+  GameScene game(data.Path(), kNow);
+  ASSERT_EQ(ProgressKeeper::instance->Pending(), 2400);
+  game.Create("Autoplayer")->AddComponent<app::Autoplayer>();
+  game.Seconds(2);
+  EXPECT_EQ(ProgressKeeper::instance->Pending(), 0);
+  EXPECT_FALSE(game.FindObjectOfType<UIWelcomeBack>(true)->IsOpen());
+  // Starting from $0 with a few dollars of clacks, only the collected money buys toys this soon.
+  EXPECT_GT(game.Get<GameStats>().purchases, 0);
 }
 
 TEST(Progress, QuittingWithoutCollectingStillCreditsTheTimeAwayOnce) {
