@@ -78,8 +78,8 @@ void Autoplayer::Update() {
 }
 
 bool Autoplayer::ChooseGesture() {
-  return TryCollect() || TryUnlock() || TryMerge() || TryMergeFromHanger() || TryFillHanger() || TryBuy() || TrySpeedUp() ||
-         TryTapRow();
+  return TryCollect() || TryUnlock() || TryMerge() || TryMergeFromHanger() || TryFillHanger() || TryBuy() ||
+         TrySpeedUp() || TryTapRow();
 }
 
 bool Autoplayer::TryCollect() {

@@ -60,15 +60,18 @@ class Reader {
       out_.version = *version;
       return false;
     }
-    if (!version || *version < 1) Problem("no valid version; read as version " + std::to_string(GameState::kVersion));
+    if (!version || *version < 1)
+      Problem("no valid version; read as version " + std::to_string(GameState::kVersion));
     return true;
   }
 
   void ReadSavedAt() {
     const json* part = Part("savedAt");
     if (!part) return;
-    if (std::optional<int64_t> at = WholeNumber(*part)) out_.state.savedAt = *at;
-    else Problem("savedAt is not a whole number; no time away");
+    if (std::optional<int64_t> at = WholeNumber(*part))
+      out_.state.savedAt = *at;
+    else
+      Problem("savedAt is not a whole number; no time away");
   }
 
   void ReadPrice() {
@@ -98,8 +101,10 @@ class Reader {
       auto found = part->find(key);
       if (found == part->end()) return;
       const std::optional<int64_t> n = WholeNumber(*found);
-      if (n && *n >= 0) into = *n;
-      else Problem(std::string("counters.") + key + " is not a count; set to 0");
+      if (n && *n >= 0)
+        into = *n;
+      else
+        Problem(std::string("counters.") + key + " is not a count; set to 0");
     };
     read("clacks", counters.clacks);
     read("purchases", counters.purchases);
@@ -118,8 +123,9 @@ class Reader {
     std::vector<int32_t> open;
     for (const json& entry : *part) {
       const std::optional<int64_t> level = WholeNumber(entry);
-      const bool known = level && std::any_of(shape_.areas.begin(), shape_.areas.end(),
-                                              [&](const GameStateShape::Area& a) { return a.areaLevel == *level; });
+      const bool known =
+          level && std::any_of(shape_.areas.begin(), shape_.areas.end(),
+                               [&](const GameStateShape::Area& a) { return a.areaLevel == *level; });
       if (!known) {
         Problem("openAreas names " + entry.dump() + ", an area the scene does not have; dropped");
       } else if (std::find(open.begin(), open.end(), *level) == open.end()) {
@@ -132,7 +138,8 @@ class Reader {
   bool RowOpen(int row) const {
     for (const GameStateShape::Area& area : shape_.areas) {
       if (area.row != row) continue;
-      const std::vector<int32_t>& open = out_.state.openAreas ? *out_.state.openAreas : std::vector<int32_t>{};
+      const std::vector<int32_t>& open =
+          out_.state.openAreas ? *out_.state.openAreas : std::vector<int32_t>{};
       if (std::find(open.begin(), open.end(), area.areaLevel) == open.end()) return false;
     }
     return true;
@@ -144,7 +151,8 @@ class Reader {
     const std::optional<int64_t> level = WholeNumber(entry);
     if (!level) {
       if (entry.is_number_unsigned()) {  // past the 64-bit range
-        Problem(where + ": level " + entry.dump() + " is out of range; set to " + std::to_string(shape_.lastLevel));
+        Problem(where + ": level " + entry.dump() + " is out of range; set to " +
+                std::to_string(shape_.lastLevel));
         return shape_.lastLevel;
       }
       Problem(where + ": " + entry.dump() + " is not a level; the toy is dropped");
@@ -152,7 +160,8 @@ class Reader {
     }
     const int64_t clamped = std::clamp<int64_t>(*level, 0, shape_.lastLevel);
     if (clamped != *level)
-      Problem(where + ": level " + std::to_string(*level) + " is not in the level table; set to " + std::to_string(clamped));
+      Problem(where + ": level " + std::to_string(*level) + " is not in the level table; set to " +
+              std::to_string(clamped));
     return static_cast<int32_t>(clamped);
   }
 
@@ -198,8 +207,10 @@ class Reader {
         const std::string where = rowName + " slot " + std::to_string(s);
         const GameState::Slot slot = ReadSlot(row[s], where);
         if (!slot) continue;
-        if (known && open && s < rows[r].size()) rows[r][s] = slot;
-        else Homeless(*slot, where + (known && !open ? " is in a locked row" : " is not in the scene"));
+        if (known && open && s < rows[r].size())
+          rows[r][s] = slot;
+        else
+          Homeless(*slot, where + (known && !open ? " is in a locked row" : " is not in the scene"));
       }
     }
     out_.state.hangers = rows;

@@ -46,7 +46,8 @@ Dragged DraggedToy() {
 void OpenQuietly(LockArea& lock) {
   if (lock.latoHangerGroup) {
     lock.latoHangerGroup->SetActive(true);
-    for (platform::AudioSource* source : lock.latoHangerGroup->GetComponents<platform::AudioSource>()) source->Stop();
+    for (platform::AudioSource* source : lock.latoHangerGroup->GetComponents<platform::AudioSource>())
+      source->Stop();
   }
   lock.sceneObject().SetActive(false);
 }
@@ -59,15 +60,18 @@ void ProgressKeeper::Awake() {
   instance = this;
   if (GameManager* game = GameManager::instance.get()) startPrice_ = game->costPrice;
   const platform::Ref<ProgressKeeper> self = this;
-  world().Get<platform::EventBus>().Subscribe(UIWelcomeBack::kCollectEvent, [self] {
-    if (self) self->Collect();
-  }, "");
+  world().Get<platform::EventBus>().Subscribe(
+      UIWelcomeBack::kCollectEvent,
+      [self] {
+        if (self) self->Collect();
+      },
+      "");
   // Registered before the app's first read of the save file: a bad game state makes the file
   // damaged, so a good backup stands in for both records together.
-  world().Get<platform::SaveStore>().SetRecordCheck(std::string(GameState::kSaveKey),
-                                                    [self](const nlohmann::json& record, std::string& problem) {
-                                                      return !self || CheckGameStateRecord(record, self->Shape(), problem);
-                                                    });
+  world().Get<platform::SaveStore>().SetRecordCheck(
+      std::string(GameState::kSaveKey), [self](const nlohmann::json& record, std::string& problem) {
+        return !self || CheckGameStateRecord(record, self->Shape(), problem);
+      });
 }
 
 void ProgressKeeper::Update() {
@@ -85,7 +89,8 @@ std::vector<LockArea*> ProgressKeeper::Locks() const { return world().FindObject
 GameStateShape ProgressKeeper::Shape() const {
   GameStateShape shape;
   shape.startPrice = startPrice_;
-  shape.lastLevel = std::max<int32_t>(0, static_cast<int32_t>(DataManager::LatoData().levelConfigs.size()) - 1);
+  shape.lastLevel =
+      std::max<int32_t>(0, static_cast<int32_t>(DataManager::LatoData().levelConfigs.size()) - 1);
   const GameManager* game = GameManager::instance.get();
   if (!game) return shape;
   // The board's cells are its children (also before the board has collected them).
@@ -123,8 +128,10 @@ GameState ProgressKeeper::Capture() const {
   // is kept as the table's last, so that the record always passes its check and is written.
   const int32_t lastLevel = Shape().lastLevel;
   auto slotOf = [&](const platform::SceneObject& place, bool shown, int32_t level) -> GameState::Slot {
-    if (&place == dragged.origin) level = dragged.level;
-    else if (!shown) return std::nullopt;
+    if (&place == dragged.origin)
+      level = dragged.level;
+    else if (!shown)
+      return std::nullopt;
     return std::clamp(level, 0, lastLevel);
   };
   std::vector<GameState::Slot> cells;
@@ -137,8 +144,9 @@ GameState ProgressKeeper::Capture() const {
     std::vector<GameState::Slot>& row = rows.emplace_back();
     if (!group) continue;
     for (const platform::Ref<LatoHanger>& hanger : group->hangers)
-      row.push_back(hanger ? slotOf(hanger->sceneObject(), SlotShown(*hanger), hanger->Lato ? hanger->Lato->Level() : 0)
-                           : std::nullopt);
+      row.push_back(
+          hanger ? slotOf(hanger->sceneObject(), SlotShown(*hanger), hanger->Lato ? hanger->Lato->Level() : 0)
+                 : std::nullopt);
   }
   state.hangers = rows;
   return state;
@@ -154,7 +162,8 @@ void ProgressKeeper::Restore(const GameState& state) {
   }
   if (state.openAreas)
     for (LockArea* lock : Locks())
-      if (std::find(state.openAreas->begin(), state.openAreas->end(), lock->areaLevel) != state.openAreas->end())
+      if (std::find(state.openAreas->begin(), state.openAreas->end(), lock->areaLevel) !=
+          state.openAreas->end())
         OpenQuietly(*lock);
 
   GameManager* game = GameManager::instance.get();
@@ -164,8 +173,10 @@ void ProgressKeeper::Restore(const GameState& state) {
     const std::vector<platform::Ref<Cell>>& cells = game->mergeArea->cellList;
     for (std::size_t i = 0; i < cells.size() && i < state.cells->size(); ++i) {
       if (!cells[i]) continue;
-      if (const GameState::Slot& slot = (*state.cells)[i]) cells[i]->ShowLevel(*slot);
-      else cells[i]->HideItem();
+      if (const GameState::Slot& slot = (*state.cells)[i])
+        cells[i]->ShowLevel(*slot);
+      else
+        cells[i]->HideItem();
     }
   }
   if (state.hangers) {
@@ -198,7 +209,8 @@ void ProgressKeeper::LoadAndRestore() {
   if (read.outcome == GameStateRead::Outcome::Newer) {
     keepOnDisk_ = true;
     platform::Log::Warning("game state: saved by a newer version of the game (record version " +
-                           std::to_string(read.version) + ", this one reads " + std::to_string(GameState::kVersion) +
+                           std::to_string(read.version) + ", this one reads " +
+                           std::to_string(GameState::kVersion) +
                            "); left on disk as it is and not overwritten; playing without it");
     return;
   }
@@ -243,7 +255,8 @@ void ProgressKeeper::Collect() {
 void ProgressKeeper::SaveWith(clackworks::PlayerData& record) {
   record.money = AppManager::SaturatingAdd(record.money, pending_);
   nlohmann::json records = {{std::string(clackworks::PlayerData::kSaveKey), record.ToRecord()}};
-  if (restored_ && !keepOnDisk_ && !cleared_) records[std::string(GameState::kSaveKey)] = Capture().ToRecord();
+  if (restored_ && !keepOnDisk_ && !cleared_)
+    records[std::string(GameState::kSaveKey)] = Capture().ToRecord();
   platform::SaveStore& store = world().Get<platform::SaveStore>();
   clackworks::PlayerData::RegisterRecordCheck(store);
   store.StoreAll(records);

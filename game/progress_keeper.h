@@ -14,7 +14,6 @@
 // records; with no good backup the damaged record is repaired part by part with one warning.
 // A record saved by a newer version is left on disk as it is and never overwritten.
 #include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 #include "game/game_state.h"
@@ -32,7 +31,7 @@ class ProgressKeeper : public platform::Component {
  public:
   static platform::Ref<ProgressKeeper> instance;
 
-  TimeAwayData timeAway;                   // authored
+  TimeAwayData timeAway;                     // authored
   platform::Ref<UIWelcomeBack> welcomeBack;  // the page that offers the earnings of time away
 
   // What the scene has room for, read from the game controller's board, rows and the locks.

@@ -9,9 +9,12 @@ namespace clackworks {
 
 void UIResetProgress::Awake() {
   const platform::Ref<UIResetProgress> self = this;
-  world().Get<platform::EventBus>().Subscribe(kEventName, [self] {
-    if (self) self->Press();
-  }, "");
+  world().Get<platform::EventBus>().Subscribe(
+      kEventName,
+      [self] {
+        if (self) self->Press();
+      },
+      "");
 }
 
 void UIResetProgress::Press() {

@@ -18,10 +18,10 @@ class UIWelcomeBack : public platform::Component {
  public:
   static constexpr std::string_view kCollectEvent = "ui_welcome_collect";
 
-  platform::Ref<UIPage> page;                      // the welcome-back page
+  platform::Ref<UIPage> page;                       // the welcome-back page
   platform::Ref<platform::TextLabel> textTimeAway;  // captionTimeAway and the time away
   std::string captionTimeAway = "AWAY FOR ";
-  platform::Ref<platform::TextLabel> textAmount;    // "+ $<amount>"
+  platform::Ref<platform::TextLabel> textAmount;  // "+ $<amount>"
 
   // Writes the texts, then the game page out and this page in.
   void Open(int64_t secondsAway, int32_t amount);

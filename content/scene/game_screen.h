@@ -2,7 +2,8 @@
 // The game's screen canvas ("Canvas": Canvas scaled from the 1080 x 1920 reference, UIGame),
 // back to front: the input area and the widget areas (screen_overlays.h), the game page
 // (game_page.h), the pop tip, the notification banner, the options page (options_page.h), the
-// welcome-back page (welcome_page.h) and the pointer hand. Besides the widgets' own events, the screen wires a little feedback:
+// welcome-back page (welcome_page.h) and the pointer hand. Besides the widgets' own events, the
+// screen wires a little feedback:
 //   - a press on the buy button that cannot buy says why in a pop tip ("NEED $24", "BOARD FULL
 //     - MERGE TOYS!");
 //   - the speed-up button shows the banner "speed_up";

@@ -43,8 +43,8 @@ void AddSheetMotion(platform::SceneObject& page, UIPage& pageComponent) {
 }  // namespace
 
 UIWelcomeBack* BuildWelcomePage(platform::World& world, platform::Transform* canvas, GameAssets& assets) {
-  platform::RectTransform* root =
-      UiRect(world, "Page Welcome Back", canvas, anchor::kBottom, {0, -kWelcomeSheetHeight}, {1080, kWelcomeSheetHeight});
+  platform::RectTransform* root = UiRect(world, "Page Welcome Back", canvas, anchor::kBottom,
+                                         {0, -kWelcomeSheetHeight}, {1080, kWelcomeSheetHeight});
   platform::SceneObject& page = root->sceneObject();
 
   // The sheet runs on below the screen's edge, so only its upper corners are round.
@@ -55,9 +55,11 @@ UIWelcomeBack* BuildWelcomePage(platform::World& world, platform::Transform* can
   platform::RectTransform* title = UiRect(world, "Title", sheet, {0, 1}, {48, -28}, {600, 90});
   UiText(title->sceneObject(), "WELCOME BACK", 58, kWhite, platform::Alignment::MiddleLeft);
   platform::RectTransform* amount = UiRect(world, "Amount", sheet, {0, 1}, {48, -140}, {560, 120});
-  platform::TextLabel* amountText = UiText(amount->sceneObject(), "+ $0", 84, kGold, platform::Alignment::MiddleLeft);
+  platform::TextLabel* amountText =
+      UiText(amount->sceneObject(), "+ $0", 84, kGold, platform::Alignment::MiddleLeft);
   platform::RectTransform* away = UiRect(world, "Time Away", sheet, {0, 1}, {48, -275}, {560, 60});
-  platform::TextLabel* awayText = UiText(away->sceneObject(), "", 38, kMuted, platform::Alignment::MiddleLeft);
+  platform::TextLabel* awayText =
+      UiText(away->sceneObject(), "", 38, kMuted, platform::Alignment::MiddleLeft);
 
   ButtonParts collect = BuildButtonLook(world, "Collect Button", sheet, {1, 1}, {-48, -150},
                                         {{380, 160}, kCollectGreen, 48, 12});

@@ -1,9 +1,6 @@
 // Progress that lasts, played through the pointer: a game comes back after a restart as it was
 // left; time away earns and is collected on the welcome-back page; RESET PROGRESS starts over.
-#include "tests/e2e/game_scene_fixture.h"
-
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "app/autoplayer.h"
@@ -20,6 +17,7 @@
 #include "platform/packages/publisher_sdk.h"
 #include "platform/window/headless_view.h"
 #include "platform/window/screenshot.h"
+#include "tests/e2e/game_scene_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "ui/ui_button_color_change.h"
 
@@ -56,8 +54,9 @@ Progress SeenProgress(GameScene& game) {
   for (const auto& group : game.Game().latoHangerGroupList) {
     seen.rowsOpen.push_back(group->sceneObject().ActiveSelf());
     for (const auto& hanger : group->hangers)
-      seen.hangers.push_back(hanger->Lato->sceneObject().ActiveSelf() ? std::optional<int>(hanger->Lato->Level())
-                                                                       : std::nullopt);
+      seen.hangers.push_back(hanger->Lato->sceneObject().ActiveSelf()
+                                 ? std::optional<int>(hanger->Lato->Level())
+                                 : std::nullopt);
   }
   seen.price = game.Game().costPrice;
   return seen;
@@ -127,7 +126,8 @@ TEST(Progress, APlayedGameComesBackAfterARestartAsItWasLeft) {
   int missionReports = 0;
   for (const json& report : reports) missionReports += report["event"] != "setup";
   EXPECT_EQ(missionReports, 1);
-  EXPECT_EQ(second.FindObjectOfType<UIButtonColorChange>()->costText->Text(), "$" + std::to_string(left.price));
+  EXPECT_EQ(second.FindObjectOfType<UIButtonColorChange>()->costText->Text(),
+            "$" + std::to_string(left.price));
   EXPECT_FALSE(second.FindObjectOfType<UIWelcomeBack>(true)->IsOpen());
 
   // The restored hanger toys swing and earn; the counters go on from the first run's.
@@ -149,9 +149,11 @@ TEST(Progress, APlayedGameComesBackAfterARestartAsItWasLeft) {
 
 // A save of a game with a level-2 toy (8 $ a clack) on a hanger, `away` seconds ago.
 json SaveWithAHangerToy(std::int64_t savedAt, int money) {
-  return {{"Player Data", {{"money", money}, {"level", 0}, {"enableSound", true}, {"enableHaptic", true},
-                           {"qualityLevel", 1}}},
-          {"Game State", {{"version", 1}, {"savedAt", savedAt}, {"hangers", {{2, nullptr, nullptr, nullptr, nullptr}}}}}};
+  return {
+      {"Player Data",
+       {{"money", money}, {"level", 0}, {"enableSound", true}, {"enableHaptic", true}, {"qualityLevel", 1}}},
+      {"Game State",
+       {{"version", 1}, {"savedAt", savedAt}, {"hangers", {{2, nullptr, nullptr, nullptr, nullptr}}}}}};
 }
 
 TEST(Progress, TimeAwayIsCollectedOnTheWelcomeBackPageThroughThePointer) {
@@ -265,8 +267,8 @@ TEST(Progress, ANewerGameStateIsLeftOnDiskAndNeverOverwritten) {
 TEST(Progress, ADamagedGameStateStartsTheGameKeepsWhatIsGoodAndSaysOneLine) {
   struct Case {
     const char* what;
-    json gameState;       // null: no game state at all
-    int warnings;         // lines said
+    json gameState;            // null: no game state at all
+    int warnings;              // lines said
     std::optional<int> cell0;  // the first cell's toy afterwards
     int price;
   };
@@ -280,8 +282,9 @@ TEST(Progress, ADamagedGameStateStartsTheGameKeepsWhatIsGoodAndSaysOneLine) {
       {"missing", nullptr, 0, std::nullopt, 20},
       {"wrong types", with("costPrice", "46"), 1, 3, 20},
       {"a board of the wrong type", with("cells", "3"), 1, std::nullopt, 46},
-      {"an unknown cell", with("cells", {3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr, 5}),
+      {"an unknown cell",
+       with("cells", {3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr, nullptr, 5}),
        1, 3, 46},
       {"level -1", with("cells", {-1}), 1, 0, 46},
       {"level 99", with("cells", {99}), 1, 14, 46},
@@ -291,8 +294,10 @@ TEST(Progress, ADamagedGameStateStartsTheGameKeepsWhatIsGoodAndSaysOneLine) {
     SCOPED_TRACE(c.what);
     testing_support::TempFolder data;
     json records = SaveWithAHangerToy(kNow, 777);
-    if (c.gameState.is_null()) records.erase("Game State");
-    else records["Game State"] = c.gameState;
+    if (c.gameState.is_null())
+      records.erase("Game State");
+    else
+      records["Game State"] = c.gameState;
     WriteSave(data.Path(), records);
     platform::ScopedLogCapture log;
     GameScene game(data.Path(), kNow);

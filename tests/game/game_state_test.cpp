@@ -1,11 +1,11 @@
 // The "Game State" record: what a save writes reads back the same, and a damaged record is
 // repaired or dropped part by part, never losing a toy that still has a place.
+#include "game/game_state.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-
-#include "game/game_state.h"
 
 using clackworks::GameState;
 using clackworks::GameStateRead;
@@ -54,14 +54,18 @@ TEST(GameStateRecord, DamagedPartsAreRepairedOrDroppedOneByOne) {
   using Slots = std::vector<GameState::Slot>;
   const Case cases[] = {
       {"level -1 and 99 are clamped into the table", json::parse(R"({"cells": [-1, null, 99, null]})"),
-       [](const GameState& s) { EXPECT_EQ(*s.cells, (Slots{0, {}, 9, {}})); }},
+       [](const GameState& s) {
+         EXPECT_EQ(*s.cells, (Slots{0, {}, 9, {}}));
+       }},
       {"a price below the start is the start", json::parse(R"({"costPrice": 0})"),
        [](const GameState& s) { EXPECT_EQ(s.costPrice, 20); }},
       {"a price of the wrong type keeps the scene's", json::parse(R"({"costPrice": "46"})"),
        [](const GameState& s) { EXPECT_FALSE(s.costPrice); }},
       {"a toy on a cell the board does not have moves to a free cell",
        json::parse(R"({"cells": [2, null, 0, null, null, 4]})"),
-       [](const GameState& s) { EXPECT_EQ(*s.cells, (Slots{2, 4, 0, {}})); }},
+       [](const GameState& s) {
+         EXPECT_EQ(*s.cells, (Slots{2, 4, 0, {}}));
+       }},
       {"a toy on a slot of a row that stays locked moves to the board",
        json::parse(R"({"openAreas": [], "hangers": [[3, null], [null, 1]]})"),
        [](const GameState& s) {
@@ -77,8 +81,11 @@ TEST(GameStateRecord, DamagedPartsAreRepairedOrDroppedOneByOne) {
          EXPECT_EQ((*s.hangers)[0][0], 3);
        }},
       {"a wrong-typed toy is dropped, its neighbours kept", json::parse(R"({"hangers": [["3", 5], "row"]})"),
-       [](const GameState& s) { EXPECT_EQ(*s.hangers, (std::vector<Slots>{{{}, 5}, {{}, {}}})); }},
-      {"wrong-typed counters and time", json::parse(R"({"counters": {"clacks": -4, "merges": "5"}, "savedAt": 1.5})"),
+       [](const GameState& s) {
+         EXPECT_EQ(*s.hangers, (std::vector<Slots>{{{}, 5}, {{}, {}}}));
+       }},
+      {"wrong-typed counters and time",
+       json::parse(R"({"counters": {"clacks": -4, "merges": "5"}, "savedAt": 1.5})"),
        [](const GameState& s) {
          EXPECT_EQ(s.counters->clacks, 0);
          EXPECT_EQ(s.counters->merges, 0);
@@ -122,7 +129,8 @@ TEST(GameStateRecord, ANewerVersionIsNotReadAtAll) {
   EXPECT_EQ(read.version, 2);
   EXPECT_TRUE(read.problems.empty());
   std::string problem;
-  EXPECT_TRUE(clackworks::CheckGameStateRecord(record, SmallShape(), problem));  // not damaged: not ours to judge
+  EXPECT_TRUE(
+      clackworks::CheckGameStateRecord(record, SmallShape(), problem));  // not damaged: not ours to judge
 }
 
 }  // namespace
