@@ -147,6 +147,25 @@ TEST(Progress, APlayedGameComesBackAfterARestartAsItWasLeft) {
   EXPECT_EQ(ToysSeenInPicture(picture, second), 2) << "see " << saved;  // the starter toy and the merged one
 }
 
+TEST(Progress, AToyInTheMiddleOfADragIsSavedWhereItWasPickedFrom) {
+  testing_support::TempFolder data;
+  {
+    GameScene first(data.Path(), kNow);
+    first.App().SetMoney(first.Game().costPrice);
+    first.Buy();
+    Cell* cell = first.FilledCells().at(0);
+    const glm::vec2 from = GameScene::ScreenPointOf(cell->lato->transform());
+    first.Press(from);
+    first.MoveTo(from + glm::vec2(0, 120));  // past the drag threshold: the cell shows no toy now
+    first.MoveTo(from + glm::vec2(0, 240));
+    ASSERT_FALSE(cell->hasLato);
+    first.Quit();
+  }
+  GameScene second(data.Path(), kNow);
+  ASSERT_EQ(second.FilledCells().size(), 1u);
+  EXPECT_EQ(second.FilledCells()[0], second.Game().mergeArea->cellList[0].get());
+}
+
 // A save of a game with a level-2 toy (8 $ a clack) on a hanger, `away` seconds ago.
 json SaveWithAHangerToy(std::int64_t savedAt, int money) {
   return {
