@@ -13,11 +13,12 @@
 // of {"version": 1} alone is a cleared one (nothing kept). Reading checks every part against the
 // scene's shape; what is wrong is repaired or dropped part by part and listed in `problems`.
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace clackworks {
 

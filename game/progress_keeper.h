@@ -14,6 +14,7 @@
 // records; with no good backup the damaged record is repaired part by part with one warning.
 // A record saved by a newer version is left on disk as it is and never overwritten.
 #include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "game/game_state.h"

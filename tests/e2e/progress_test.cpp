@@ -1,6 +1,9 @@
 // Progress that lasts, played through the pointer: a game comes back after a restart as it was
 // left; time away earns and is collected on the welcome-back page; RESET PROGRESS starts over.
+#include "tests/e2e/game_scene_fixture.h"
+
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "app/autoplayer.h"
@@ -17,7 +20,6 @@
 #include "platform/packages/publisher_sdk.h"
 #include "platform/window/headless_view.h"
 #include "platform/window/screenshot.h"
-#include "tests/e2e/game_scene_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "ui/ui_button_color_change.h"
 

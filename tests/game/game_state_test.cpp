@@ -1,11 +1,11 @@
 // The "Game State" record: what a save writes reads back the same, and a damaged record is
 // repaired or dropped part by part, never losing a toy that still has a place.
-#include "game/game_state.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+
+#include "game/game_state.h"
 
 using clackworks::GameState;
 using clackworks::GameStateRead;

@@ -1,12 +1,11 @@
 // What time away earns, each case computed by hand: rate x min(seconds, cap) x 0.5, nothing
 // under a minute or with a clock that went backwards, and a sum that stops at the money maximum.
-#include "game/time_away.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "game/app_manager.h"
+#include "game/time_away.h"
 
 using clackworks::AppManager;
 using clackworks::ComputeTimeAway;
