@@ -237,7 +237,8 @@ double ProgressKeeper::CalmMoneyPerSecond() const {
 void ProgressKeeper::OfferTimeAway(int64_t savedAt) {
   lastTimeAway_ = ComputeTimeAway(savedAt, world().Get<WallClock>().Now(), CalmMoneyPerSecond(), timeAway);
   pending_ = lastTimeAway_.earnings;
-  if (pending_ > 0 && welcomeBack) welcomeBack->Open(lastTimeAway_.seconds, pending_);
+  if (pending_ > 0 && welcomeBack)
+    welcomeBack->Open(lastTimeAway_.seconds, std::min(lastTimeAway_.seconds, timeAway.offlineMaxSeconds), pending_);
 }
 
 void ProgressKeeper::Collect() {

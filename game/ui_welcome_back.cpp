@@ -14,8 +14,10 @@ std::string TwoDigits(int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n
 
 }  // namespace
 
-void UIWelcomeBack::Open(int64_t secondsAway, int32_t amount) {
-  if (textTimeAway) textTimeAway->SetText(captionTimeAway + TimeAwayText(secondsAway));
+void UIWelcomeBack::Open(int64_t secondsAway, int64_t secondsPaid, int32_t amount) {
+  std::string away = captionTimeAway + TimeAwayText(secondsAway);
+  if (secondsPaid < secondsAway) away += "  \u00B7  " + TimeAwayText(secondsPaid) + " PAID";
+  if (textTimeAway) textTimeAway->SetText(away);
   if (textAmount) textAmount->SetText(AmountText(amount));
   open_ = true;
   if (UIPage* game = GamePage()) game->Out();

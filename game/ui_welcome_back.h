@@ -23,8 +23,9 @@ class UIWelcomeBack : public platform::Component {
   std::string captionTimeAway = "AWAY FOR ";
   platform::Ref<platform::TextLabel> textAmount;  // "+ $<amount>"
 
-  // Writes the texts, then the game page out and this page in.
-  void Open(int64_t secondsAway, int32_t amount);
+  // Writes the texts (naming the time paid for when it is less than the time away), then the
+  // game page out and this page in.
+  void Open(int64_t secondsAway, int64_t secondsPaid, int32_t amount);
   // This page out and the game page in; nothing when it is not open.
   void Close();
   bool IsOpen() const { return open_; }

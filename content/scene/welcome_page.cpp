@@ -57,7 +57,7 @@ UIWelcomeBack* BuildWelcomePage(platform::World& world, platform::Transform* can
   platform::RectTransform* amount = UiRect(world, "Amount", sheet, {0, 1}, {48, -140}, {560, 120});
   platform::TextLabel* amountText =
       UiText(amount->sceneObject(), "+ $0", 84, kGold, platform::Alignment::MiddleLeft);
-  platform::RectTransform* away = UiRect(world, "Time Away", sheet, {0, 1}, {48, -275}, {560, 60});
+  platform::RectTransform* away = UiRect(world, "Time Away", sheet, {0, 1}, {48, -335}, {984, 60});
   platform::TextLabel* awayText =
       UiText(away->sceneObject(), "", 38, kMuted, platform::Alignment::MiddleLeft);
 

@@ -258,7 +258,7 @@ TEST_P(ButtonsOffColliders, OnTheWelcomeBackPage) {
   world.App().screenWidth = GetParam().x;
   world.App().screenHeight = GetParam().y;
   for (clackworks::LockArea* lock : world.Locks()) lock->UnlockLatoHangerGroup();
-  world.FindObjectOfType<clackworks::UIWelcomeBack>(true)->Open(600, 1234);
+  world.FindObjectOfType<clackworks::UIWelcomeBack>(true)->Open(600, 600, 1234);
   world.Seconds(1.0);
   std::size_t checked = 0;
   for (platform::RectTransform* rect : ButtonRects(world)) {

@@ -6,6 +6,7 @@
 
 #include "game/app_manager.h"
 #include "game/time_away.h"
+#include "game/ui_welcome_back.h"
 
 using clackworks::AppManager;
 using clackworks::ComputeTimeAway;
@@ -55,6 +56,15 @@ TEST(TimeAway, TheAuthoredFactorAndCapAreTheOnesUsed) {
   EXPECT_EQ(ComputeTimeAway(0, 299, 100, data).earnings, 0);
   EXPECT_EQ(ComputeTimeAway(0, 300, 100, data).earnings, 7500);     // 300 x 100 x 0.25
   EXPECT_EQ(ComputeTimeAway(0, 10000, 100, data).earnings, 90000);  // 3600 x 100 x 0.25
+}
+
+TEST(TimeAway, TheWelcomeBackTextsReadAsAPersonWould) {
+  using clackworks::UIWelcomeBack;
+  EXPECT_EQ(UIWelcomeBack::TimeAwayText(59), "0 min");
+  EXPECT_EQ(UIWelcomeBack::TimeAwayText(600), "10 min");
+  EXPECT_EQ(UIWelcomeBack::TimeAwayText(3900), "1 h 05 min");
+  EXPECT_EQ(UIWelcomeBack::TimeAwayText(30 * 86400 + 4 * 3600), "30 d 4 h");
+  EXPECT_EQ(UIWelcomeBack::AmountText(1234567), "+ $1,234,567");
 }
 
 }  // namespace
