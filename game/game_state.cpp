@@ -18,6 +18,13 @@ std::optional<int64_t> WholeNumber(const json& value) {
   return std::nullopt;
 }
 
+// A stored value as a warning names it: short values as written, others by their kind.
+std::string Shown(const json& value) {
+  if (value.is_structured()) return std::string("an ") + value.type_name();
+  std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+  return text.size() <= 40 ? text : text.substr(0, 37) + "...";
+}
+
 json SlotsToJson(const std::vector<GameState::Slot>& slots) {
   json out = json::array();
   for (const GameState::Slot& slot : slots) out.push_back(slot ? json(*slot) : json(nullptr));
@@ -127,7 +134,7 @@ class Reader {
           level && std::any_of(shape_.areas.begin(), shape_.areas.end(),
                                [&](const GameStateShape::Area& a) { return a.areaLevel == *level; });
       if (!known) {
-        Problem("openAreas names " + entry.dump() + ", an area the scene does not have; dropped");
+        Problem("openAreas names " + Shown(entry) + ", an area the scene does not have; dropped");
       } else if (std::find(open.begin(), open.end(), *level) == open.end()) {
         open.push_back(static_cast<int32_t>(*level));
       }
@@ -135,13 +142,14 @@ class Reader {
     out_.state.openAreas = open;
   }
 
+  bool AreaOpen(int32_t areaLevel) const {
+    const std::optional<std::vector<int32_t>>& open = out_.state.openAreas;
+    return open && std::find(open->begin(), open->end(), areaLevel) != open->end();
+  }
+  // A row is open unless an area that stays locked hides it.
   bool RowOpen(int row) const {
-    for (const GameStateShape::Area& area : shape_.areas) {
-      if (area.row != row) continue;
-      const std::vector<int32_t>& open =
-          out_.state.openAreas ? *out_.state.openAreas : std::vector<int32_t>{};
-      if (std::find(open.begin(), open.end(), area.areaLevel) == open.end()) return false;
-    }
+    for (const GameStateShape::Area& area : shape_.areas)
+      if (area.row == row && !AreaOpen(area.areaLevel)) return false;
     return true;
   }
 
@@ -151,11 +159,11 @@ class Reader {
     const std::optional<int64_t> level = WholeNumber(entry);
     if (!level) {
       if (entry.is_number_unsigned()) {  // past the 64-bit range
-        Problem(where + ": level " + entry.dump() + " is out of range; set to " +
+        Problem(where + ": level " + Shown(entry) + " is out of range; set to " +
                 std::to_string(shape_.lastLevel));
         return shape_.lastLevel;
       }
-      Problem(where + ": " + entry.dump() + " is not a level; the toy is dropped");
+      Problem(where + ": " + Shown(entry) + " is not a level; the toy is dropped");
       return std::nullopt;
     }
     const int64_t clamped = std::clamp<int64_t>(*level, 0, shape_.lastLevel);
@@ -169,7 +177,7 @@ class Reader {
     const json* part = Part("cells");
     if (!part) return;
     if (!part->is_array()) {
-      Problem("cells is not a list; the board stays empty");
+      Problem("cells is not a list; the board stays as it is");
       return;
     }
     std::vector<GameState::Slot> cells(static_cast<std::size_t>(shape_.cellCount));
