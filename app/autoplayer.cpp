@@ -78,8 +78,9 @@ void Autoplayer::Update() {
 }
 
 bool Autoplayer::ChooseGesture() {
-  return TryCollect() || TryUnlock() || TryMerge() || TryMergeFromHanger() || TryFillHanger() || TryBuy() ||
-         TrySpeedUp() || TryTapRow();
+  if (TryCollect()) return true;
+  return TryUnlock() || TryMerge() || TryMergeFromHanger() || TryFillHanger() || TryBuy() || TrySpeedUp() ||
+         TryTapRow();
 }
 
 bool Autoplayer::TryCollect() {
