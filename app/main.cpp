@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/autoplayer.h"
+#include "app/escape_key.h"
 #include "app/options.h"
 #include "app/run_summary.h"
 #include "content/game_content.h"
@@ -43,6 +44,7 @@ void PrepareWorld(platform::World& world, const Options& options) {
   if (options.now) world.Get<WallClock>().SetStart(*options.now);
   content::RegisterGame(world);
   world.LoadScene(content::kGameScene);
+  world.Create("Escape Key")->AddComponent<EscapeKey>();
   if (options.autoplay) world.Create("Autoplayer")->AddComponent<Autoplayer>();
 }
 
