@@ -4,7 +4,8 @@
 // serves SITE_DIR with `python3 -m http.server` on 127.0.0.1 and checks: the page draws frames
 // (the counter, the buy button, toys in their colours); a click on the buy button buys a toy (the
 // money drops, a toy appears on the board); a finger drags it onto a hanger (it leaves the board
-// and swings on the row); a reload keeps the progress saved in IndexedDB; with the server gone
+// and swings on the row); a reload keeps the progress saved in IndexedDB (the money, the toy on
+// its hanger); with the server gone
 // the page still starts (the service worker's copy); Esc quits and a tap starts the game again;
 // no error reaches the console; and a plain
 // `chromium --screenshot` shows the game. Writes fresh.png, played.png, reloaded.png, offline.png
@@ -196,9 +197,9 @@ async function main() {
     const onBoard = toys(afterBuy).board;
     check(onBoard.length > 20, 'the bought toy is on the board');
 
+    const rowToysBefore = toys(afterBuy).rows.length;
     if (onBoard.length > 0) {
       const toy = centre(onBoard);
-      const rowToysBefore = toys(afterBuy).rows.length;
       // The second hanger of the first row.
       await touchDrag(page, toy, { x: phone.width * 0.283, y: phone.height * 0.245 });
       const played = await screenshot(page, 'played.png');
@@ -211,7 +212,8 @@ async function main() {
     const reload = await loadAndTime(page, () => page.send('Page.reload', { ignoreCache: false }));
     console.log(`reloaded: first frame ${reload.firstFrame.toFixed(0)} ms after navigation start`);
     await sleep(1000);
-    await screenshot(page, 'reloaded.png');
+    const reloaded = await screenshot(page, 'reloaded.png');
+    check(toys(reloaded).rows.length > rowToysBefore + 20, 'the dragged toy still hangs on the row after the reload');
     const restored = await page.evaluate(kReadSave);
     check(restored.money >= saved.money && saved.money !== start.money,
           `a reload keeps the saved money (${saved.money} saved, ${restored.money} after the reload)`);
