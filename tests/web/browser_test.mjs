@@ -5,11 +5,10 @@
 // (the counter, the buy button, toys in their colours); a click on the buy button buys a toy (the
 // money drops, a toy appears on the board); a finger drags it onto a hanger (it leaves the board
 // and swings on the row); a reload keeps the progress saved in IndexedDB (the money, the toy on
-// its hanger); with the server gone
-// the page still starts (the service worker's copy); Esc quits and a tap starts the game again;
-// no error reaches the console; and a plain
-// `chromium --screenshot` shows the game. Writes fresh.png, played.png, reloaded.png, offline.png
-// and plain-screenshot.png to OUTPUT_DIR and prints the time to the first frame.
+// its hanger); with the server gone the page still starts (the service worker's copy); Esc quits
+// and a tap starts the game again; no error reaches the console; and a plain `chromium
+// --screenshot` shows the game. Writes fresh.png, played.png, reloaded.png, offline.png and
+// plain-screenshot.png to OUTPUT_DIR and prints the time to the first frame.
 import { spawn, spawnSync } from 'node:child_process';
 import net from 'node:net';
 import fs from 'node:fs';
