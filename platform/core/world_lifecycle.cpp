@@ -10,9 +10,11 @@
 namespace platform {
 
 void World::Register(Component* component) {
+  component->concreteType_ = component_types::ConcreteIdOf(typeid(*component));
   component->worldIndex_ = components_.size();
   components_.push_back(component);
   pendingStart_.push_back(component);
+  AddToTypeLists(component);
 }
 
 // Awake once the object is active in the hierarchy, then OnEnable if enabled.
@@ -81,7 +83,8 @@ void World::RefreshActivity(SceneObject& root) {
 
 void World::RunStarts() {
   // Starts may create components; those start in this same pass.
-  std::vector<Component*> waiting;
+  std::vector<Component*>& waiting = waitingStart_;
+  waiting.clear();
   for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* component = pendingStart_[i];
     if (!component || component->destroyed_ || component->started_) continue;
@@ -95,12 +98,15 @@ void World::RunStarts() {
   pendingStart_.swap(waiting);
 }
 
-void World::RunUpdates(void (Component::*step)()) {
-  // Components created during the pass first run next frame (after their Start).
-  const std::size_t count = components_.size();
+void World::RunUpdates(component_types::Step step) {
+  // Only the components whose class has the step, in creation order. Components created during
+  // the pass first run next frame (after their Start).
+  const std::vector<Component*>& list = stepLists_[static_cast<int>(step)];
+  void (Component::*call)() = step == component_types::Step::Update ? &Component::Update : &Component::LateUpdate;
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
-    if (component && component->started_ && component->IsActiveAndEnabled()) (component->*step)();
+    Component* component = list[i];
+    if (component->started_ && component->IsActiveAndEnabled()) (component->*call)();
   }
 }
 
@@ -138,6 +144,7 @@ void World::DestroyTree(SceneObject& root) {
       if (component->awoken_) component->OnDestroy();
     }
   root.transform().Unlink();
+  listsHaveDead_ = true;
   for (SceneObject* object : tree) {
     for (auto& component : object->components_) {
       if (component->worldIndex_ < components_.size() && components_[component->worldIndex_] == component.get())
@@ -166,6 +173,7 @@ void World::DestroyComponent(Component& component) {
   if (component.worldIndex_ < components_.size() && components_[component.worldIndex_] == &component)
     components_[component.worldIndex_] = nullptr;
   component.MarkDestroyed();
+  listsHaveDead_ = true;
   auto& owned = component.owner_->components_;
   auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; });
   if (it != owned.end()) {
@@ -178,7 +186,8 @@ void World::RunEndOfFrame() {
   // Destructions that come due, including those requested by OnDestroy on the way.
   for (bool again = true; again;) {
     again = false;
-    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy>& due = dueDestroy_;
+    due.clear();
     auto split = std::stable_partition(pendingDestroy_.begin(), pendingDestroy_.end(),
                                        [&](const PendingDestroy& p) { return p.due > clock_.time + kTimeEpsilon; });
     due.assign(std::make_move_iterator(split), std::make_move_iterator(pendingDestroy_.end()));
@@ -199,6 +208,7 @@ void World::RunEndOfFrame() {
   SweepRoutines();
   if (auto* debugDraw = Find<DebugDraw>()) debugDraw->Clear();  // drawn by the renderer already
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+  CompactComponentLists();
   graveyard_.clear();
   componentGraveyard_.clear();
   // Close the gaps destroyed components left in the component list.
