@@ -1,7 +1,13 @@
 // One frame of the full game with every row open and every hanger and cell holding a toy, sped
 // up: the heaviest frame the game logic has (all toys posing and clacking, effects, HUD items).
 // Headless, without drawing: this is the cost of the simulation alone.
+//   allocs_per_frame      heap allocations per frame, everything counted
+//   allocs_clack_free     per frame in the frames without a clack: what remains once the
+//                         clack's own effect and HUD item are left out
 #include <benchmark/benchmark.h>
+
+#include "bench/counting_allocator.h"
+#include "game/game_stats.h"
 
 #include "content/game_content.h"
 #include "game/cell.h"
@@ -33,12 +39,25 @@ void FullGameFrame(benchmark::State& state) {
   clackworks::GameManager::instance->SpeedUp();
   for (int i = 0; i < 120; ++i) world.Step(1.0 / 60);  // settle: effects and HUD items in flight
 
+  std::size_t allocations = 0, clackFreeAllocations = 0, clackFreeFrames = 0;
   for (auto _ : state) {
+    const std::size_t before = bench_support::allocation_count;
+    const auto clacks = world.Get<clackworks::GameStats>().clacks;
     world.Step(1.0 / 60);
+    const std::size_t made = bench_support::allocation_count - before;
+    allocations += made;
+    if (world.Get<clackworks::GameStats>().clacks == clacks) {
+      clackFreeAllocations += made;
+      ++clackFreeFrames;
+    }
     if (clackworks::GameManager::instance->latoHangerGroupList.front()->accTimer < 1)
       clackworks::GameManager::instance->SpeedUp();  // stay at the busiest speed
   }
   state.counters["objects"] = static_cast<double>(world.ObjectCount());
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocs_clack_free"] =
+      clackFreeFrames ? static_cast<double>(clackFreeAllocations) / static_cast<double>(clackFreeFrames) : -1;
+  state.counters["clack_free_frames"] = static_cast<double>(clackFreeFrames);
 }
 BENCHMARK(FullGameFrame)->Unit(benchmark::kMicrosecond);
 
