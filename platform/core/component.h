@@ -11,6 +11,7 @@
 // The enabled flag gates Update, LateUpdate and the notifications.
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 
@@ -91,6 +92,8 @@ class Component : public Object {
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable was called and OnDisable not yet
   bool destroyed_ = false;
+  std::uint32_t routineCount_ = 0;  // routines and delayed calls the world holds for it
+  std::uint32_t invokeCount_ = 0;
   TypeId concreteType_ = kNoTypeId;  // its own class; set when attached to an object
   std::size_t worldIndex_ = 0;  // position in the world's component list
 

@@ -77,6 +77,7 @@ class SceneObject : public Object {
   bool keptAcrossScenes_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  std::size_t worldIndex_ = 0;  // position in the world's object list
 };
 
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/application_state.h"
@@ -61,7 +62,7 @@ class World {
   // making a list. Components destroyed during the walk are skipped; those made during it are not
   // visited.
   template <class T, class Visit> void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const;
-  std::size_t ObjectCount() const { return objects_.size(); }
+  std::size_t ObjectCount() const { return liveObjects_; }
 
   // Runs `build` with wake-ups held back until it returns (see template.h).
   template <class F> auto Build(F&& build);
@@ -162,7 +163,9 @@ class World {
   int buildDepth_ = 0;
   std::vector<Component*> pendingWake_;
 
-  std::vector<std::unique_ptr<SceneObject>> objects_;  // every live object, in creation order
+  // Every live object, in creation order; a destroyed one leaves a null until the end of the frame.
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::size_t liveObjects_ = 0;
   std::vector<Component*> components_;                // every live component, in creation order
   std::vector<Component*> pendingStart_;
   std::vector<Component*> waitingStart_;  // scratch of RunStarts
@@ -177,6 +180,7 @@ class World {
   std::vector<PendingDestroy> dueDestroy_;  // scratch of RunEndOfFrame
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<InvokeEntry> invokes_;
+  std::vector<std::pair<double, InvokeId>> dueInvokes_;  // scratch of RunRoutinesAndInvokes
   std::uint64_t nextRoutineId_ = 1;
   std::uint64_t nextInvokeId_ = 1;
 

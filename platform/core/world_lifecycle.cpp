@@ -156,10 +156,10 @@ void World::DestroyTree(SceneObject& root) {
   }
   // Keep the memory until the end of the frame: a component may be destroying its own tree.
   for (SceneObject* object : tree) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& owned) { return owned.get() == object; });
-    if (it == objects_.end()) continue;
-    graveyard_.push_back(std::move(*it));
-    objects_.erase(it);
+    const std::size_t at = object->worldIndex_;
+    if (at >= objects_.size() || objects_[at].get() != object) continue;
+    graveyard_.push_back(std::move(objects_[at]));
+    --liveObjects_;
   }
 }
 
@@ -211,14 +211,6 @@ void World::RunEndOfFrame() {
   CompactComponentLists();
   graveyard_.clear();
   componentGraveyard_.clear();
-  // Close the gaps destroyed components left in the component list.
-  std::size_t kept = 0;
-  for (Component* component : components_) {
-    if (!component) continue;
-    component->worldIndex_ = kept;
-    components_[kept++] = component;
-  }
-  components_.resize(kept);
 }
 
 }  // namespace platform

@@ -28,6 +28,21 @@ void World::CompactComponentLists() {
   if (!listsHaveDead_ && emptyStepsSeen_ == component_types::EmptyStepMarks()) return;
   listsHaveDead_ = false;
   emptyStepsSeen_ = component_types::EmptyStepMarks();
+  // Close the gaps destroyed objects and components left, keeping the order.
+  std::size_t keptObjects = 0;
+  for (auto& object : objects_) {
+    if (!object) continue;
+    object->worldIndex_ = keptObjects;
+    objects_[keptObjects++] = std::move(object);
+  }
+  objects_.resize(keptObjects);
+  std::size_t kept = 0;
+  for (Component* component : components_) {
+    if (!component) continue;
+    component->worldIndex_ = kept;
+    components_[kept++] = component;
+  }
+  components_.resize(kept);
   for (const auto& list : typeLists_)
     if (list) std::erase_if(list->members, [](const Component* c) { return !c->IsAlive(); });
   for (auto step : {component_types::Step::Update, component_types::Step::LateUpdate})
