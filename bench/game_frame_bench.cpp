@@ -7,35 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/counting_allocator.h"
+#include "bench/game_bench_world.h"
 #include "game/game_stats.h"
-
-#include "content/game_content.h"
-#include "game/cell.h"
-#include "game/game_manager.h"
-#include "game/lato.h"
-#include "game/lato_hanger.h"
-#include "game/lato_hanger_group.h"
-#include "game/lock_area.h"
-#include "platform/core/world.h"
-#include "platform/packages/publisher_sdk.h"
-#include "platform/packages/save_store.h"
 
 namespace {
 
 void FullGameFrame(benchmark::State& state) {
   platform::World world;
-  world.Get<platform::SaveStore>().SetFolder("/tmp/clackworks-bench");
-  world.Get<platform::PublisherSdk>().SetFilePath("/tmp/clackworks-bench/analytics.jsonl");
-  clackworks::content::RegisterGame(world);
-  world.LoadScene(clackworks::content::kGameScene);
-  world.Step(1.0 / 60);
-  for (clackworks::LockArea* lock : world.FindObjectsOfType<clackworks::LockArea>()) lock->UnlockLatoHangerGroup();
-  int level = 0;
-  for (clackworks::LatoHanger* hanger : world.FindObjectsOfType<clackworks::LatoHanger>()) {
-    hanger->Lato->SetLevel(level++ % 12);
-    hanger->Lato->sceneObject().SetActive(true);
-  }
-  for (clackworks::Cell* cell : world.FindObjectsOfType<clackworks::Cell>()) cell->AddItem();
+  bench_support::LoadGame(world);
+  bench_support::FillGame(world);
   clackworks::GameManager::instance->SpeedUp();
   for (int i = 0; i < 120; ++i) world.Step(1.0 / 60);  // settle: effects and HUD items in flight
 
@@ -50,8 +30,7 @@ void FullGameFrame(benchmark::State& state) {
       clackFreeAllocations += made;
       ++clackFreeFrames;
     }
-    if (clackworks::GameManager::instance->latoHangerGroupList.front()->accTimer < 1)
-      clackworks::GameManager::instance->SpeedUp();  // stay at the busiest speed
+    bench_support::KeepSpedUp();
   }
   state.counters["objects"] = static_cast<double>(world.ObjectCount());
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());

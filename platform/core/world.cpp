@@ -121,9 +121,9 @@ SceneObject* World::CopyTree(const SceneObject& original, Transform* parent) {
 
 void World::EndBuild() {
   if (--buildDepth_ > 0) return;
-  std::vector<Component*> wake;
-  wake.swap(pendingWake_);
-  for (Component* component : wake) Wake(component);
+  auto wake = componentScratch_.Take();
+  wake->swap(pendingWake_);
+  for (Component* component : *wake) Wake(component);
 }
 
 void World::RegisterScene(std::string name, SceneDefinition::Builder build) {

@@ -22,6 +22,7 @@
 #include "platform/core/frame_time.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/scratch_stack.h"
 #include "platform/core/template.h"
 
 namespace platform {
@@ -178,6 +179,9 @@ class World {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<PendingDestroy> dueDestroy_;  // scratch of RunEndOfFrame
+  ScratchStack<SceneObject*> objectScratch_;
+  ScratchStack<Component*> componentScratch_;
+  ScratchStack<Ref<Component>> componentRefScratch_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<InvokeEntry> invokes_;
   std::vector<std::pair<double, InvokeId>> dueInvokes_;  // scratch of RunRoutinesAndInvokes

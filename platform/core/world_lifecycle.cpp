@@ -53,18 +53,18 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
 // Recomputes active-in-hierarchy below `root` and runs the steps of every component whose
 // object changed: OnDisable and stopped routines going down, Awake / OnEnable going up.
 void World::RefreshActivity(SceneObject& root) {
-  std::vector<SceneObject*> tree;
-  CollectTree(root, tree);
-  std::vector<SceneObject*> changed;
-  for (SceneObject* object : tree) {
+  auto tree = objectScratch_.Take();
+  CollectTree(root, *tree);
+  auto changed = objectScratch_.Take();
+  for (SceneObject* object : *tree) {
     const Transform* parent = object->transform().Parent();
     const bool active = object->activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy_);
     if (active != object->activeInHierarchy_) {
       object->activeInHierarchy_ = active;
-      changed.push_back(object);
+      changed->push_back(object);
     }
   }
-  for (SceneObject* object : changed) {
+  for (SceneObject* object : *changed) {
     // Components are added to while steps run; index so that the walk survives that.
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
       Component* component = object->components_[i].get();
@@ -126,19 +126,20 @@ void World::DestroyNow(Object& target) {
 }
 
 void World::DestroyTree(SceneObject& root) {
-  std::vector<SceneObject*> tree;
+  auto treeLease = objectScratch_.Take();
+  std::vector<SceneObject*>& tree = *treeLease;
   CollectTree(root, tree);
-  std::vector<Ref<Component>> doomed;
+  auto doomed = componentRefScratch_.Take();
   for (SceneObject* object : tree)
     for (auto& component : object->components_)
-      if (!component->destroyed_) doomed.emplace_back(component.get());
-  for (auto& ref : doomed)
+      if (!component->destroyed_) doomed->emplace_back(component.get());
+  for (auto& ref : *doomed)
     if (Component* component = ref.get()) {
       Disable(*component);
       StopRoutines(*component);
       CancelInvokes(*component);
     }
-  for (auto& ref : doomed)
+  for (auto& ref : *doomed)
     if (Component* component = ref.get(); component && !component->destroyed_) {
       component->destroyed_ = true;
       if (component->awoken_) component->OnDestroy();
@@ -186,12 +187,15 @@ void World::RunEndOfFrame() {
   // Destructions that come due, including those requested by OnDestroy on the way.
   for (bool again = true; again;) {
     again = false;
+    // Those due move to `due` in order; the rest close up, in order too.
     std::vector<PendingDestroy>& due = dueDestroy_;
     due.clear();
-    auto split = std::stable_partition(pendingDestroy_.begin(), pendingDestroy_.end(),
-                                       [&](const PendingDestroy& p) { return p.due > clock_.time + kTimeEpsilon; });
-    due.assign(std::make_move_iterator(split), std::make_move_iterator(pendingDestroy_.end()));
-    pendingDestroy_.erase(split, pendingDestroy_.end());
+    std::size_t waiting = 0;
+    for (PendingDestroy& pending : pendingDestroy_) {
+      if (pending.due <= clock_.time + kTimeEpsilon) due.push_back(std::move(pending));
+      else if (&pendingDestroy_[waiting++] != &pending) pendingDestroy_[waiting - 1] = std::move(pending);
+    }
+    pendingDestroy_.erase(pendingDestroy_.begin() + static_cast<std::ptrdiff_t>(waiting), pendingDestroy_.end());
     for (auto& pending : due)
       if (Object* target = pending.target.get()) {
         DestroyNow(*target);
