@@ -127,6 +127,7 @@ class World {
   void RunUpdates(component_types::Step step);
   void RunEndOfFrame();
   void CompactComponentLists();
+  void NoteDead(const Component& component);  // its lists need compacting at the end of the frame
 
   // Components by type (world_types.cpp): for each type asked about, its live components in
   // creation order, kept up to date as components are added; destroyed ones stay until the end
@@ -174,6 +175,7 @@ class World {
   std::vector<Component*> stepLists_[2];
   mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // indexed by QueryIdOf<T>()
   bool listsHaveDead_ = false;             // something was destroyed since the last compaction
+  std::vector<TypeId> deadTypes_;          // the classes of what was destroyed since
   std::uint64_t emptyStepsSeen_ = 0;        // component_types::EmptyStepMarks() at the last one
   std::vector<std::unique_ptr<SceneObject>> graveyard_;  // destroyed, freed at the end of the frame
   std::vector<std::unique_ptr<Component>> componentGraveyard_;

@@ -148,6 +148,7 @@ void World::DestroyTree(SceneObject& root) {
   listsHaveDead_ = true;
   for (SceneObject* object : tree) {
     for (auto& component : object->components_) {
+      NoteDead(*component);
       if (component->worldIndex_ < components_.size() && components_[component->worldIndex_] == component.get())
         components_[component->worldIndex_] = nullptr;
       component->destroyed_ = true;
@@ -174,7 +175,7 @@ void World::DestroyComponent(Component& component) {
   if (component.worldIndex_ < components_.size() && components_[component.worldIndex_] == &component)
     components_[component.worldIndex_] = nullptr;
   component.MarkDestroyed();
-  listsHaveDead_ = true;
+  NoteDead(component);
   auto& owned = component.owner_->components_;
   auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; });
   if (it != owned.end()) {

@@ -2,6 +2,8 @@
 // and running Update / LateUpdate visit only the components concerned.
 #include "platform/core/world.h"
 
+#include <algorithm>
+
 namespace platform {
 
 const std::vector<Component*>& World::ComponentsOfType(TypeId query, bool (*isA)(Component*)) const {
@@ -24,6 +26,12 @@ void World::AddToTypeLists(Component* component) {
       stepLists_[static_cast<int>(step)].push_back(component);
 }
 
+void World::NoteDead(const Component& component) {
+  listsHaveDead_ = true;
+  if (std::find(deadTypes_.begin(), deadTypes_.end(), component.concreteType_) == deadTypes_.end())
+    deadTypes_.push_back(component.concreteType_);
+}
+
 void World::CompactComponentLists() {
   if (!listsHaveDead_ && emptyStepsSeen_ == component_types::EmptyStepMarks()) return;
   listsHaveDead_ = false;
@@ -43,8 +51,17 @@ void World::CompactComponentLists() {
     components_[kept++] = component;
   }
   components_.resize(kept);
-  for (const auto& list : typeLists_)
-    if (list) std::erase_if(list->members, [](const Component* c) { return !c->IsAlive(); });
+  // Only the lists a destroyed component's class belongs to can hold the dead.
+  for (TypeId query = 0; query < typeLists_.size(); ++query) {
+    TypeList* list = typeLists_[query].get();
+    if (!list || std::none_of(deadTypes_.begin(), deadTypes_.end(), [query](TypeId dead) {
+          const std::ptrdiff_t offset = component_types::Offset(dead, query);
+          return offset != component_types::kNotA && offset != component_types::kUnknown;
+        }))
+      continue;
+    std::erase_if(list->members, [](const Component* c) { return !c->IsAlive(); });
+  }
+  deadTypes_.clear();
   for (auto step : {component_types::Step::Update, component_types::Step::LateUpdate})
     std::erase_if(stepLists_[static_cast<int>(step)], [step](const Component* c) {
       return !c->IsAlive() || component_types::StepIsEmpty(c->concreteType_, step);

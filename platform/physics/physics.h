@@ -118,7 +118,8 @@ class Physics {
   std::vector<Ref<Rigidbody>> stepBodies_;
   std::vector<Snapshot> shots_;
   std::vector<std::uint32_t> sweepOrder_;
-  std::vector<std::uint32_t> sweepActive_;
+  std::vector<std::uint32_t> sweepTriggers_;  // open in the sweep: triggers, and the rest
+  std::vector<std::uint32_t> sweepOthers_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> touchingPairs_;
   std::vector<Contact> touching_;
   std::vector<Contact> parted_;

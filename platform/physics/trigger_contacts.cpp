@@ -21,10 +21,24 @@ void SendExit(Collider& receiver, Collider& other, Recipients who) {
   NotifyComponents(receiver.sceneObject(), who, [&](Component& c) { c.OnTriggerExit(other); });
 }
 
-// The x interval of a box for the sweep, widened a little so that rounding can never drop a
-// pair the exact bounds test would keep: the sweep only chooses the pairs to test.
-float SweepMin(const Bounds& b) { return b.center.x - b.extents.x - 1e-4f * (std::abs(b.center.x) + b.extents.x + 1); }
-float SweepMax(const Bounds& b) { return b.center.x + b.extents.x + 1e-4f * (std::abs(b.center.x) + b.extents.x + 1); }
+// The interval of a box along the sweep axis, widened a little so that rounding can never drop
+// a pair the exact bounds test would keep: the sweep only chooses the pairs to test.
+float Margin(const Bounds& b, int axis) { return 1e-4f * (std::abs(b.center[axis]) + b.extents[axis] + 1); }
+float SweepMin(const Bounds& b, int axis) { return b.center[axis] - b.extents[axis] - Margin(b, axis); }
+float SweepMax(const Bounds& b, int axis) { return b.center[axis] + b.extents[axis] + Margin(b, axis); }
+
+// The axis along which the boxes' centres spread the most: the sweep meets fewest overlaps there.
+template <class Shots>
+int WidestAxis(const Shots& shots) {
+  if (shots.empty()) return 0;
+  glm::vec3 low = shots.front().bounds.center, high = low;
+  for (const auto& shot : shots) {
+    low = glm::min(low, shot.bounds.center);
+    high = glm::max(high, shot.bounds.center);
+  }
+  const glm::vec3 spread = high - low;
+  return spread.y > spread.x ? (spread.z > spread.y ? 2 : 1) : (spread.z > spread.x ? 2 : 0);
+}
 
 }  // namespace
 
@@ -39,8 +53,9 @@ bool Physics::RemoveContact(const Collider& a, const Collider& b) {
   return true;
 }
 
-// Sweep and prune along x: only colliders whose x intervals overlap are tested, and only pairs
-// with a trigger in them. The pairs found are then put in collider order, as a test of every
+// Sweep and prune along the widest axis: only colliders whose intervals overlap there are tested,
+// and only pairs with a trigger in them (a collider that is not a trigger meets only the
+// triggers open in the sweep). The pairs found are then put in collider order, as a test of every
 // pair would list them.
 void Physics::FindTouching(World& world) {
   touching_.clear();
@@ -53,28 +68,37 @@ void Physics::FindTouching(World& world) {
     sweepOrder_.push_back(static_cast<std::uint32_t>(shots_.size()));
     shots_.push_back({collider, shape, ShapeBounds(shape)});
   }
+  const int axis = WidestAxis(shots_);
   std::sort(sweepOrder_.begin(), sweepOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return SweepMin(shots_[a].bounds) < SweepMin(shots_[b].bounds);
+    return SweepMin(shots_[a].bounds, axis) < SweepMin(shots_[b].bounds, axis);
   });
 
   touchingPairs_.clear();
-  sweepActive_.clear();
+  sweepTriggers_.clear();
+  sweepOthers_.clear();
+  auto test = [&](std::uint32_t k, std::uint32_t next) {
+    const std::uint32_t first = std::min(k, next), second = std::max(k, next);  // in collider order
+    const Snapshot& p = shots_[first];
+    const Snapshot& q = shots_[second];
+    SceneObject& po = p.collider->sceneObject();
+    SceneObject& qo = q.collider->sceneObject();
+    if (&po == &qo || !layers.LayersCollide(po.Layer(), qo.Layer())) return;
+    if (!p.bounds.Intersects(q.bounds) || !ShapesOverlap(p.shape, q.shape)) return;
+    const Rigidbody* body = p.collider->attachedRigidbody();
+    if (body && body == q.collider->attachedRigidbody()) return;
+    touchingPairs_.emplace_back(first, second);
+  };
   for (std::uint32_t next : sweepOrder_) {
-    const Snapshot& q = shots_[next];
-    const float from = SweepMin(q.bounds);
-    std::erase_if(sweepActive_, [&](std::uint32_t k) { return SweepMax(shots_[k].bounds) < from; });
-    for (std::uint32_t k : sweepActive_) {
-      const Snapshot& p = shots_[k];
-      if (!p.collider->isTrigger && !q.collider->isTrigger) continue;
-      SceneObject& po = p.collider->sceneObject();
-      SceneObject& qo = q.collider->sceneObject();
-      if (&po == &qo || !layers.LayersCollide(po.Layer(), qo.Layer())) continue;
-      if (!p.bounds.Intersects(q.bounds) || !ShapesOverlap(p.shape, q.shape)) continue;
-      const Rigidbody* body = p.collider->attachedRigidbody();
-      if (body && body == q.collider->attachedRigidbody()) continue;
-      touchingPairs_.emplace_back(std::min(k, next), std::max(k, next));
+    const float from = SweepMin(shots_[next].bounds, axis);
+    auto closed = [&](std::uint32_t k) { return SweepMax(shots_[k].bounds, axis) < from; };
+    std::erase_if(sweepTriggers_, closed);
+    for (std::uint32_t k : sweepTriggers_) test(k, next);
+    const bool trigger = shots_[next].collider->isTrigger;
+    if (trigger) {
+      std::erase_if(sweepOthers_, closed);
+      for (std::uint32_t k : sweepOthers_) test(k, next);
     }
-    sweepActive_.push_back(next);
+    (trigger ? sweepTriggers_ : sweepOthers_).push_back(next);
   }
   std::sort(touchingPairs_.begin(), touchingPairs_.end());
   for (auto [i, j] : touchingPairs_) touching_.push_back({shots_[i].collider, shots_[j].collider});
