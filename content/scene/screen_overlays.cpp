@@ -2,8 +2,11 @@
 
 #include "content/canvas_kit.h"
 #include "content/content_assets.h"
+#include "content/scene/hud_tidy.h"
+#include "content/scene/scene_layout.h"
 #include "content/sprites/sprite_shapes.h"
 #include "content/templates/template_names.h"
+#include "game/data_manager.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/core/world.h"
 #include "tween/tween_scale.h"
@@ -46,8 +49,12 @@ ScreenAreas BuildScreenAreas(platform::World& world, platform::Transform* canvas
     a.hapticType = platform::HapticPreset::Selection;
   });
 
-  areas.hud = UiStretch(world, "HUD Area", canvas)->sceneObject().AddComponent<UIHudArea>([&](UIHudArea& a) {
+  platform::SceneObject& hud = UiStretch(world, "HUD Area", canvas)->sceneObject();
+  areas.hud = hud.AddComponent<UIHudArea>([&](UIHudArea& a) {
     a.prefabInfos = {{UIHudArea::Type::AddPoint, Find(world, names::kHudItem)}};
+  });
+  hud.AddComponent<HudTidy>([](HudTidy& tidy) {
+    for (float pivotY : layout::kRowY) tidy.lanes.push_back({pivotY, pivotY + layout::kAmountLaneAbovePivot});
   });
   areas.damageNums = UiStretch(world, "Damage Num Area", canvas)->sceneObject().AddComponent<UIDamageNumArea>(
       [&](UIDamageNumArea& a) { a.damageNumPrefab = Find(world, names::kDamageNum); });
@@ -128,7 +135,8 @@ UINotification* BuildNotification(platform::World& world, platform::Transform* c
   platform::TextLabel* text = UiText(textArea->sceneObject(), "", 42, kWhite);
   return root.AddComponent<UINotification>([&](UINotification& n) {
     n.showTime = 1.6f;
-    n.notificationInfos = {{kSpeedUpMessage, assets.sprites.bolt, "SPEED UP  x2  FOR 15 S", assets.sounds.unlock.get()}};
+    n.notificationInfos = {{kSpeedUpMessage, assets.sprites.bolt, "SPEED UP  x2  FOR 15 S", assets.sounds.unlock.get()},
+                           {DataManager::kSaveFailedMessage, assets.sprites.lock, DataManager::kSaveFailedText, nullptr}};
     n.icon = icon;
     n.text = text;
     n.fillHighlight = flash;
