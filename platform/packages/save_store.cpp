@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.h"
 #include "platform/packages/data_folder.h"
 #include "platform/packages/file_io.h"
@@ -61,6 +63,12 @@ std::filesystem::path SaveStore::BackupPath() const {
   path += ".bak";
   return path;
 }
+
+struct SaveStore::Document {
+  nlohmann::json records = nlohmann::json::object();
+  std::string mainText;     // the main file as read, when it parsed
+  bool mainIsGood = false;  // the main file exists and parsed
+};
 
 SaveStore::Document SaveStore::Read() {
   Document document;

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
@@ -48,11 +48,7 @@ class SaveStore {
   bool LoadInto(std::string_view key, nlohmann::json& existing);
 
  private:
-  struct Document {
-    nlohmann::json records = nlohmann::json::object();
-    std::string mainText;     // the main file as read, when it parsed
-    bool mainIsGood = false;  // the main file exists and parsed
-  };
+  struct Document;  // the file as read: its records and whether the main file was good
   Document Read();
 
   std::filesystem::path folder_;

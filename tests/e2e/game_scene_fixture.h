@@ -16,6 +16,7 @@
 #include "game/lato_hanger_group.h"
 #include "game/lock_area.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/packages/save_store.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "tests/support/headless_world.h"

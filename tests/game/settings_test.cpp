@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/audio_manager.h"
 #include "game/app_manager.h"
 #include "game/haptic_manager.h"

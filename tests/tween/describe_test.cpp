@@ -9,6 +9,7 @@
 
 #include "platform/core/inspector.h"
 #include "tests/tween/tween_fixture.h"
+#include "tests/tween/tween_members.h"
 #include "tween/tween_active.h"
 #include "tween/tween_material.h"
 
