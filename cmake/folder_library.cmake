@@ -15,7 +15,8 @@ function(clackworks_folder_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE clackworks_warnings)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE clackworks_warnings glm::glm)
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
 endfunction()
 
 # The compile settings of all test code: the precompiled header below is built once with them and
