@@ -1,6 +1,8 @@
 #include "game/data_manager.h"
 
 #include "game/holder.h"
+#include "game/ui_game.h"
+#include "platform/packages/save_store.h"
 
 namespace clackworks {
 
@@ -21,6 +23,21 @@ void DataManager::Awake() {
   if (!playerData) playerData = std::make_shared<clackworks::PlayerData>();
   if (!qualityData) qualityData = std::make_shared<clackworks::QualityData>();
   if (!latoData) latoData = std::make_shared<clackworks::LatoData>();
+
+  platform::SaveStore& store = world().Get<platform::SaveStore>();
+  clackworks::PlayerData::RegisterRecordCheck(store);
+  const platform::Ref<DataManager> self = this;
+  store.SetWriteListener([self](bool stored) {
+    if (self) self->OnSaveResult(stored);
+  });
+}
+
+void DataManager::OnSaveResult(bool stored) {
+  const bool streakStarts = !stored && !saveFailing_;
+  saveFailing_ = !stored;
+  if (!streakStarts) return;
+  UIGame* screen = UIGame::instance.get();
+  if (screen && screen->notification) screen->notification->Show(kSaveFailedMessage);
 }
 
 }  // namespace clackworks

@@ -7,6 +7,11 @@
 //
 // The assets are shared plain structs set in the template. A holder that wakes with an asset
 // missing gets a default one, so the shortcuts always give an asset.
+//
+// It also answers for the save moments: at creation it registers the player record's check and
+// listens to every write of the save file. The first failed write of a streak shows the player
+// the notification kSaveFailedText (one per streak: the streak ends at the next stored write);
+// the game plays on and the next save moment tries again.
 #include <memory>
 
 #include "game/global_data.h"
@@ -22,6 +27,8 @@ namespace clackworks {
 class DataManager : public platform::Component {
  public:
   static constexpr const char* kTemplateName = "SYS Data Manager";
+  static constexpr const char* kSaveFailedMessage = "save_failed";  // the notification's key
+  static constexpr const char* kSaveFailedText = "Can't save — check free space";
 
   std::shared_ptr<clackworks::PrefabCategory> prefabCategory;
   std::shared_ptr<clackworks::GlobalData> globalData;
@@ -40,7 +47,16 @@ class DataManager : public platform::Component {
   static clackworks::QualityData& QualityData();
   static clackworks::LatoData& LatoData();
 
+  // The outcome of one write of the save file (also called at start when the data folder is
+  // unusable, so the notification shows before the first save moment).
+  void OnSaveResult(bool stored);
+  // A write failed and none has been stored since.
+  bool SaveFailing() const { return saveFailing_; }
+
   void Awake() override;
+
+ private:
+  bool saveFailing_ = false;
 };
 
 }  // namespace clackworks

@@ -4,6 +4,7 @@
 #include "content/content_assets.h"
 #include "content/sprites/sprite_shapes.h"
 #include "content/templates/template_names.h"
+#include "game/data_manager.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/core/world.h"
 #include "tween/tween_scale.h"
@@ -128,7 +129,8 @@ UINotification* BuildNotification(platform::World& world, platform::Transform* c
   platform::TextLabel* text = UiText(textArea->sceneObject(), "", 42, kWhite);
   return root.AddComponent<UINotification>([&](UINotification& n) {
     n.showTime = 1.6f;
-    n.notificationInfos = {{kSpeedUpMessage, assets.sprites.bolt, "SPEED UP  x2  FOR 15 S", assets.sounds.unlock.get()}};
+    n.notificationInfos = {{kSpeedUpMessage, assets.sprites.bolt, "SPEED UP  x2  FOR 15 S", assets.sounds.unlock.get()},
+                           {DataManager::kSaveFailedMessage, assets.sprites.lock, DataManager::kSaveFailedText, nullptr}};
     n.icon = icon;
     n.text = text;
     n.fillHighlight = flash;

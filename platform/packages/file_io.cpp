@@ -1,10 +1,12 @@
 #include "platform/packages/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -63,6 +65,55 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   contents << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(contents).str();
+}
+
+BoundedRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  using Status = BoundedRead::Status;
+  BoundedRead result;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return result;
+    result.status = Status::kUnreadable;
+    result.reason = std::strerror(errno);
+    return result;
+  }
+  // A symbolic link is followed, but only after the open below shows what it names.
+  if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+    result.status = Status::kNotARegularFile;
+    return result;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    result.status = errno == ENOENT ? Status::kMissing : Status::kUnreadable;
+    result.reason = std::strerror(errno);
+    return result;
+  }
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    result.status = Status::kNotARegularFile;
+  } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    result.status = Status::kTooLarge;
+  } else {
+    result.status = Status::kRead;
+    char buffer[64 * 1024];
+    for (;;) {
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        result.status = Status::kUnreadable;
+        result.reason = std::strerror(errno);
+        break;
+      }
+      if (got == 0) break;
+      result.text.append(buffer, static_cast<std::size_t>(got));
+      if (result.text.size() > maxBytes) {  // grew while being read
+        result.status = Status::kTooLarge;
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  if (result.status != Status::kRead) result.text.clear();
+  return result;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small file steps shared by the packages that write to the data folder. None of them throws;
 // failures come back as false / nullopt with a short reason for the caller's message.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,17 @@ namespace platform {
 
 // The whole file, or nullopt when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// A file read for its contents only when it is a regular file of at most `maxBytes`. A FIFO,
+// device or socket in its place is reported without being opened for blocking reads, so a
+// reader never hangs on one.
+struct BoundedRead {
+  enum class Status { kRead, kMissing, kNotARegularFile, kTooLarge, kUnreadable };
+  Status status = Status::kMissing;
+  std::string text;    // kRead: the whole file
+  std::string reason;  // kUnreadable: why
+};
+BoundedRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Replaces `path` with `contents` so that a reader sees either the old file or the whole new one:
 // writes "<path>.tmp" in the same folder, flushes it to disk, renames it over `path` and flushes

@@ -2,6 +2,7 @@
 // (value in the event's data slot) changing the volumes, the haptics and the quality level.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -88,15 +89,14 @@ TEST_F(SettingsTest, TheHapticsSwitchEnablesAndDisablesTheHapticHolder) {
 TEST_F(SettingsTest, SelectingAQualityAppliesItAndKeepsItInTheRecordUntilQuit) {
   Start({0, 0, true, true, QualityLevelType::Medium});
   platform::SaveStore& store = world.Get<platform::SaveStore>();
-  store.Store("Player Data", nlohmann::json::object());  // forget the start record
+  std::filesystem::remove(store.FilePath());  // forget the start record
+  std::filesystem::remove(store.BackupPath());
 
   Switch(Events::UI_BUTTON_SELECTOR_QUALITY, std::string("Ultra"));
   EXPECT_EQ(record.qualityLevel, QualityLevelType::Ultra);
   EXPECT_EQ(platform::Quality::Level(), 3);
   EXPECT_EQ(scene.volume->profile, world.assets.Profile(QualityLevelType::Ultra));
-  nlohmann::json stored;
-  store.LoadInto("Player Data", stored);
-  EXPECT_TRUE(stored.empty());
+  EXPECT_FALSE(store.Exists("Player Data"));
 
   world.Quit();
   PlayerData saved;
