@@ -9,7 +9,7 @@ set(layers
   "platform/engine"                          # the frame, the facades, the service wiring
   "platform/window platform/render/opengl"   # the window and GL backends
   "util"
-  "tween audio fx"
+  "tween audio fx"                           # each a library of its own
   "ui"
   "game"
   "content"
