@@ -13,6 +13,7 @@
 #include "platform/core/debug_draw.h"
 #include "platform/core/facades.h"
 #include "platform/core/inspector.h"
+#include "platform/input/input_state.h"
 #include "platform/input/ui_event_system.h"
 #include "platform/input/ui_events.h"
 #include "platform/render/camera.h"

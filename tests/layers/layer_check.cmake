@@ -1,12 +1,17 @@
 # The layer check: fails on any #include "..." that goes up a layer. Layers, bottom to top; the
-# folders of one line are one layer and may include each other.
+# folders of one line are one layer and may include each other. Each platform folder is a library
+# linked only to the ones below it (platform/CMakeLists.txt), in this order.
 #   cmake -DROOT=<source folder> -P tests/layers/layer_check.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(layers
   "platform/core"
-  "platform/physics platform/render platform/audio platform/canvas platform/input platform/packages"
-  "platform/engine"                          # the frame, the facades, the service wiring
+  "platform/audio platform/packages"
+  "platform/render"
+  "platform/canvas"
+  "platform/input"
+  "platform/physics"
+  "platform/engine"                          # the frame
   "platform/window platform/render/opengl"   # the window and GL backends
   "util"
   "tween audio fx"                           # each a library of its own
@@ -20,13 +25,6 @@ set(layers
 # "<file> -> <included file>". The check fails on an entry that no longer occurs, so the list only
 # ever shrinks; never add to it to make a change build.
 set(known_upward_includes
-  # The frame and the facades read the services above the core; they move to platform/engine.
-  "platform/core/facades.h -> platform/input/input_state.h"
-  "platform/core/world_frame.cpp -> platform/audio/audio_system.h"
-  "platform/core/world_frame.cpp -> platform/input/input_state.h"
-  "platform/core/world_frame.cpp -> platform/input/ui_event_system.h"
-  "platform/core/world_frame.cpp -> platform/packages/tween_engine.h"
-  "platform/core/world_frame.cpp -> platform/physics/physics.h"
   # Widgets that reach the game; the game-screen pieces they need move below ui.
   "ui/ui_button_color_change.cpp -> game/app_manager.h"
   "ui/ui_button_color_change.cpp -> game/game_manager.h"

@@ -2,6 +2,7 @@
 // single frame must list them in the frame's order.
 #include <gtest/gtest.h>
 
+#include "platform/input/input_facade.h"
 #include "platform/packages/tween_engine.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
