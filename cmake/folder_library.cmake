@@ -16,7 +16,14 @@ function(clackworks_folder_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE clackworks_warnings glm::glm)
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+  target_precompile_headers(${name} REUSE_FROM clackworks_library_pch)
+endfunction()
+
+# The owner of the libraries' precompiled header, built once with the flags they all share.
+function(clackworks_library_pch)
+  add_library(clackworks_library_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
+  target_link_libraries(clackworks_library_pch PRIVATE clackworks_warnings glm::glm)
+  target_precompile_headers(clackworks_library_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
 endfunction()
 
 # The compile settings of all test code: the precompiled header below is built once with them and
