@@ -151,7 +151,7 @@ TEST_F(Screenshot, ADraggedToyHangsFromTheFinger) {
   const glm::vec2 from(camera.WorldToScreenPoint(cell.lato->sphereL->Position() + glm::vec3(0.55f, 0, 0)));
   const glm::vec2 to = from + glm::vec2(0.12f, 0.22f) * static_cast<float>(view->Width());
   world->Press(from);
-  for (int i = 1; i <= 8; ++i) world->MoveTo(from + (to - from) * (i / 8.0f));
+  for (int i = 1; i <= 8; ++i) world->MoveTo(from + (to - from) * (static_cast<float>(i) / 8.0f));
   const platform::RgbaImage image = Shot(0.05);
   Keep(image, "game_drag.png");
   // The token's spheres hang below the pointer in the toy's colour, the hand over the pointer.

@@ -40,7 +40,7 @@ GameAssets::GameAssets() {
 }
 
 const platform::PostProcessProfileRef& GameAssets::Profile(clackworks::QualityLevelType level) const {
-  return qualityData->qualityInfos[static_cast<int>(level)].profile;
+  return qualityData->qualityInfos[static_cast<std::size_t>(level)].profile;
 }
 
 GameWorld::GameWorld() : mixer(std::make_shared<platform::AudioMixer>()) {
