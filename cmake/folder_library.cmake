@@ -30,10 +30,13 @@ endfunction()
 # reused by every test program, so they must be the same for all.
 # Test code is compiled unoptimised in every preset: it runs once per test, and at -O2 it was
 # most of the build's compile time. The engine and the game it drives keep the preset's flags.
+# CLACKWORKS_TEST_DEBUG_INFO (the ci preset: -g1, line tables) trims the test code's debug
+# information where a failing test's backtrace is all that is read.
+set(CLACKWORKS_TEST_DEBUG_INFO "" CACHE STRING "Debug-information flag for test code, e.g. -g1")
 function(clackworks_test_settings target)
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock glm::glm clackworks_warnings)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_options(${target} PRIVATE -O0)
+  target_compile_options(${target} PRIVATE -O0 ${CLACKWORKS_TEST_DEBUG_INFO})
   if(NOT target STREQUAL clackworks_test_pch)
     target_precompile_headers(${target} REUSE_FROM clackworks_test_pch)
   endif()

@@ -1,6 +1,7 @@
 #pragma once
-// The precompiled header of every test program: the standard library, glm and GoogleTest, which
-// nearly every test file includes and which are most of what each one would parse.
+// The precompiled header of every test program: the standard library, glm, GoogleTest and the
+// headless test world, which nearly every test file includes and which are most of what each one
+// would parse. Test files still include what they use.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -21,3 +22,5 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "tests/support/headless_world.h"
