@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/autoplayer.h"
+#include "app/escape_key.h"
 #include "app/options.h"
 #include "app/run_summary.h"
 #include "content/game_content.h"
@@ -41,6 +42,7 @@ void PrepareWorld(platform::World& world, const Options& options) {
   platform::Random::InitState(seed);
   content::RegisterGame(world);
   world.LoadScene(content::kGameScene);
+  world.Create("Escape Key")->AddComponent<EscapeKey>();
   if (options.autoplay) world.Create("Autoplayer")->AddComponent<Autoplayer>();
 }
 

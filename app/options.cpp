@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/packages/data_folder.h"
+
 namespace clackworks::app {
 namespace {
 
@@ -28,10 +30,15 @@ std::string UsageText() {
          "                     close after N real seconds)\n"
          "  --autoplay         let the automatic player use the pointer\n"
          "  --screenshot FILE  write a PNG of the game after the played seconds\n"
-         "  --data-dir DIR     keep the saved game and analytics in DIR\n"
+         "  --data-dir DIR     keep the saved game and analytics in DIR (default: " +
+         platform::DefaultDataFolder().string() + ")\n"
          "  --seed N           seed the random numbers\n"
          "  --help             show this text\n"
-         "  --version          show the version\n";
+         "  --version          show the version\n"
+         "keys in the window:\n"
+         "  Esc                close the open page, else quit (the game is saved)\n"
+         "  F1                 the debug inspector\n"
+         "  F2                 debug lines\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {

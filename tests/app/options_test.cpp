@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/options.h"
+#include "platform/packages/data_folder.h"
 
 using clackworks::app::ParseOptions;
+using clackworks::app::UsageText;
 
 namespace {
 
@@ -32,6 +34,13 @@ TEST(OptionsTest, BadArgumentsGiveOneClearLine) {
       {{"--fast"}, "unknown option '--fast' (see --help)"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error);
+}
+
+TEST(OptionsTest, HelpNamesTheKeysAndTheDefaultDataFolder) {
+  const std::string help = UsageText();
+  EXPECT_NE(help.find("(default: " + platform::DefaultDataFolder().string() + ")"), std::string::npos);
+  for (const char* key : {"Esc", "F1", "F2"})
+    EXPECT_NE(help.find(std::string("\n  ") + key + " "), std::string::npos) << key;
 }
 
 }  // namespace
