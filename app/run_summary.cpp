@@ -7,6 +7,7 @@
 #include "game/app_manager.h"
 #include "game/game_stats.h"
 #include "game/lato.h"
+#include "game/progress_keeper.h"
 #include "platform/core/world.h"
 
 namespace clackworks::app {
@@ -16,6 +17,8 @@ std::string RunSummaryJson(platform::World& world, const RunClock& clock) {
   int maxLevel = 0;
   for (const Lato* toy : world.FindObjectsOfType<Lato>()) maxLevel = std::max(maxLevel, toy->Level());
   const AppManager* app = AppManager::instance.get();
+  const ProgressKeeper* keeper = ProgressKeeper::instance.get();
+  const TimeAway away = keeper ? keeper->LastTimeAway() : TimeAway{};
   nlohmann::json summary = {
       {"money", app ? app->Money() : 0},
       {"clacks", stats.clacks},
@@ -23,6 +26,8 @@ std::string RunSummaryJson(platform::World& world, const RunClock& clock) {
       {"merges", stats.merges},
       {"maxLevel", maxLevel},
       {"unlockedAreas", stats.unlocks},
+      {"offlineSeconds", away.seconds},
+      {"offlineEarnings", away.earnings},
       {"frames", clock.frames},
       {"simulatedSeconds", clock.simulatedSeconds},
       {"wallSeconds", clock.wallSeconds},

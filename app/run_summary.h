@@ -16,7 +16,7 @@ struct RunClock {
 };
 
 // {"money":…, "clacks":…, "purchases":…, "merges":…, "maxLevel":…, "unlockedAreas":…,
-//  "frames":…, "simulatedSeconds":…, "wallSeconds":…}
+//  "offlineSeconds":…, "offlineEarnings":…, "frames":…, "simulatedSeconds":…, "wallSeconds":…}
 std::string RunSummaryJson(platform::World& world, const RunClock& clock);
 
 }  // namespace clackworks::app

@@ -4,12 +4,12 @@
 
 #include "content/canvas_kit.h"
 #include "content/content_assets.h"
+#include "content/scene/bottom_sheet.h"
 #include "content/scene/music_setting.h"
+#include "content/scene/reset_button.h"
 #include "content/scene/screen_button.h"
 #include "game/events.h"
-#include "platform/canvas/canvas_group.h"
 #include "platform/core/world.h"
-#include "tween/tween_alpha.h"
 #include "tween/tween_color.h"
 #include "tween/tween_position.h"
 #include "ui/ui_button.h"
@@ -124,32 +124,13 @@ UIButton* BuildCloseButton(platform::World& world, platform::Transform* sheet, G
 }  // namespace
 
 UIPage* BuildOptionsPage(platform::World& world, platform::Transform* canvas, GameAssets& assets) {
-  platform::RectTransform* root =
-      UiRect(world, "Page Options", canvas, anchor::kBottom, {0, -kOptionsSheetHeight}, {1080, kOptionsSheetHeight});
-  platform::SceneObject& page = root->sceneObject();
-  page.AddComponent<platform::CanvasGroup>();
-  auto* fade = page.AddComponent<TweenAlpha>([](TweenAlpha& t) {
-    t.timeIn = 0.25f;
-    t.timeOut = 0.25f;
-    t.startState = Tweenable::StartStateType::Out;
-  });
-  auto* slide = page.AddComponent<TweenPosition>([](TweenPosition& t) {
-    t.valueIn = {0, 0, 0};
-    t.valueOut = {0, -kOptionsSheetHeight, 0};
-    t.timeIn = 0.3f;
-    t.timeOut = 0.25f;
-    t.easeOut = platform::Ease::InCubic;
-    t.startState = Tweenable::StartStateType::Out;
-  });
-
-  // The sheet runs on below the screen's edge, so only its upper corners are round.
-  constexpr float kBelow = 80;
-  platform::RectTransform* sheet =
-      UiRect(world, "Sheet", root, anchor::kBottom, {0, -kBelow}, {1080, kOptionsSheetHeight + kBelow});
-  UiShape(sheet->sceneObject(), kPanel, 56, platform::ProceduralShape::RoundedRectangle, true);
+  const BottomSheet bottomSheet = BuildBottomSheet(world, canvas, "Page Options", kOptionsSheetHeight, assets);
+  platform::SceneObject& page = bottomSheet.page->sceneObject();
+  platform::RectTransform* sheet = bottomSheet.panel;
   platform::RectTransform* title = UiRect(world, "Title", sheet, {0, 1}, {48, -28}, {500, 90});
   UiText(title->sceneObject(), "OPTIONS", 58, kWhite, platform::Alignment::MiddleLeft);
   BuildCloseButton(world, sheet, assets);
+  BuildResetButton(world, sheet, assets);
 
   UIButtonSwitch* sound = BuildSwitch(world, sheet, "Sound Switch", "\u266A", "SOUND", {-255, -135},
                                       Events::UI_BUTTON_SWITCH_AUDIO, assets);
@@ -171,25 +152,8 @@ UIPage* BuildOptionsPage(platform::World& world, platform::Transform* canvas, Ga
     m.button = music;
   });
 
-  auto* pageComponent = page.AddComponent<UIPage>([&](UIPage& p) {
-    p.activeWhenIn = true;
-    p.disactiveWhenOut = true;
-    p.delayDisactive = 0.35f;
-    p.audioIn = assets.sounds.whoosh.get();
-    p.audioOut = assets.sounds.whoosh.get();
-  });
-  const platform::Ref<TweenAlpha> fadeRef = fade;
-  const platform::Ref<TweenPosition> slideRef = slide;
-  pageComponent->onIn.AddListener([fadeRef, slideRef] {
-    if (fadeRef) fadeRef->SetState(true);
-    if (slideRef) slideRef->SetState(true);
-  });
-  pageComponent->onOut.AddListener([fadeRef, slideRef] {
-    if (fadeRef) fadeRef->SetState(false);
-    if (slideRef) slideRef->SetState(false);
-  });
   page.SetActive(false);
-  return pageComponent;
+  return bottomSheet.page;
 }
 
 }  // namespace clackworks::content

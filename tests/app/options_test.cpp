@@ -10,7 +10,7 @@ namespace {
 
 TEST(OptionsTest, EveryFlagIsRead) {
   const auto parsed = ParseOptions({"--headless", "--seconds", "600", "--autoplay", "--screenshot", "shot.png",
-                                    "--data-dir", "/tmp/x", "--seed", "42"});
+                                    "--data-dir", "/tmp/x", "--seed", "42", "--now", "1766580000"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.headless);
   EXPECT_DOUBLE_EQ(parsed.options.seconds, 600);
@@ -19,6 +19,7 @@ TEST(OptionsTest, EveryFlagIsRead) {
   EXPECT_EQ(parsed.options.dataDir, "/tmp/x");
   ASSERT_TRUE(parsed.options.seed.has_value());
   EXPECT_EQ(*parsed.options.seed, 42u);
+  EXPECT_EQ(parsed.options.now, 1766580000);
 }
 
 TEST(OptionsTest, BadArgumentsGiveOneClearLine) {
@@ -31,6 +32,9 @@ TEST(OptionsTest, BadArgumentsGiveOneClearLine) {
       {{"--seconds", "-3"}, "--seconds takes a positive number, not '-3'"},
       {{"--seconds", "ten"}, "--seconds takes a positive number, not 'ten'"},
       {{"--seed", "1.5"}, "--seed takes a whole number, not '1.5'"},
+      {{"--now", "soon"}, "--now takes whole seconds since 1970 (UTC), not 'soon'"},
+      {{"--now", "-60"}, "--now takes whole seconds since 1970 (UTC), not '-60'"},
+      {{"--now", "1766580000.5"}, "--now takes whole seconds since 1970 (UTC), not '1766580000.5'"},
       {{"--fast"}, "unknown option '--fast' (see --help)"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error);

@@ -17,6 +17,7 @@
 #include "game/events.h"
 #include "game/lato_item.h"
 #include "game/ui_game.h"
+#include "game/ui_welcome_back.h"
 #include "platform/audio/audio_source.h"
 #include "platform/packages/event_bus.h"
 #include "platform/physics/physics.h"
@@ -249,7 +250,23 @@ TEST_P(ButtonsOffColliders, OnTheGamePageAndTheOptionsPage) {
     EXPECT_EQ(CollidersUnder(world, *rect), std::vector<std::string>{}) << rect->sceneObject().Name();
     ++checked;
   }
-  EXPECT_EQ(checked, 5u);  // close, sound, music, haptics, quality
+  EXPECT_EQ(checked, 6u);  // close, reset, sound, music, haptics, quality
+}
+
+TEST_P(ButtonsOffColliders, OnTheWelcomeBackPage) {
+  GameWorld world;
+  world.App().screenWidth = GetParam().x;
+  world.App().screenHeight = GetParam().y;
+  for (clackworks::LockArea* lock : world.Locks()) lock->UnlockLatoHangerGroup();
+  world.FindObjectOfType<clackworks::UIWelcomeBack>(true)->Open(600, 600, 1234);
+  world.Seconds(1.0);
+  std::size_t checked = 0;
+  for (platform::RectTransform* rect : ButtonRects(world)) {
+    if (!rect->sceneObject().transform().IsChildOf(world.Named("Page Welcome Back")->transform())) continue;
+    EXPECT_EQ(CollidersUnder(world, *rect), std::vector<std::string>{}) << rect->sceneObject().Name();
+    ++checked;
+  }
+  EXPECT_EQ(checked, 1u);  // collect
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ButtonsOffColliders,
