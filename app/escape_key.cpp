@@ -4,6 +4,7 @@
 #include "game/ui_game.h"
 #include "platform/core/facades.h"
 #include "platform/core/world.h"
+#include "platform/input/input_facade.h"
 #include "platform/packages/event_bus.h"
 
 namespace clackworks::app {

@@ -27,7 +27,7 @@ void AudioUnit::SetAudioData(platform::Ref<clackworks::AudioData> data) {
     source->SetSpatialBlend(sound.spatialBlend);
     source->SetOutputAudioMixerGroup(sound.mixerGroup);
     const int samples = clip ? clip->Samples() : 0;
-    source->SetTimeSamples(sound.randomStartPos ? static_cast<int>(std::floor(Random::Value() * samples)) : 0);
+    source->SetTimeSamples(sound.randomStartPos ? static_cast<int>(std::floor(Random::Value() * static_cast<float>(samples))) : 0);
   }
   if (sound.fade.x > 0) fadeVolumeMultiplier = 0;
 }

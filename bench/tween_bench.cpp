@@ -31,7 +31,7 @@ void BM_UpdateRunningFloatTweens(benchmark::State& state) {
     engine.Update(kFrame, kFrame);
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(count));
 }
 BENCHMARK(BM_UpdateRunningFloatTweens)->Arg(10000);
 
@@ -51,7 +51,7 @@ void BM_UpdateRunningColourTweens(benchmark::State& state) {
     engine.Update(kFrame, kFrame);
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(count));
 }
 BENCHMARK(BM_UpdateRunningColourTweens)->Arg(10000);
 

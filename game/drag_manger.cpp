@@ -9,6 +9,7 @@
 #include "game/lato_item.h"
 #include "platform/core/facades.h"
 #include "platform/core/log.h"
+#include "platform/input/input_facade.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 

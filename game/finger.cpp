@@ -2,6 +2,7 @@
 
 #include "platform/core/facades.h"
 #include "platform/core/space.h"
+#include "platform/input/input_facade.h"
 
 namespace clackworks {
 

@@ -2,6 +2,7 @@
 
 #include "game/events.h"
 #include "platform/core/facades.h"
+#include "platform/input/input_facade.h"
 #include "platform/packages/event_bus.h"
 
 namespace clackworks {

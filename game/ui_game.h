@@ -19,7 +19,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
-#include "platform/physics/bounds.h"
+#include "platform/core/bounds.h"
 #include "ui/ui_health_bar_area.h"
 #include "ui/ui_hud_area.h"
 #include "ui/ui_notification.h"

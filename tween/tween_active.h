@@ -5,6 +5,7 @@
 // time with `ignoreTimeScale`. Before its first frame its state becomes the object's own active
 // flag. ForceSetState sets the activation itself.
 #include "platform/core/event.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/tween_describe.h"
 #include "tween/tween_operations.h"
@@ -12,14 +13,18 @@
 
 namespace clackworks {
 
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_TWEEN_ACTIVE_FIELDS(X) \
+  X(float, timeIn, 1)                     \
+  X(float, timeOut, 1)                    \
+  X(bool, ignoreTimeScale, true)          \
+  X(platform::Event<>, onInComplete, {})  \
+  X(platform::Event<>, onOutComplete, {}) \
+  X(bool, state, false, Runtime)
+
 class TweenActive final : public TweenOperations<TweenActive, Tweenable> {
  public:
-  float timeIn = 1;
-  float timeOut = 1;
-  bool ignoreTimeScale = true;
-  platform::Event<> onInComplete;
-  platform::Event<> onOutComplete;
-  bool state = false;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_ACTIVE_FIELDS)
 
  private:
   RunningTween tween;
@@ -34,16 +39,6 @@ class TweenActive final : public TweenOperations<TweenActive, Tweenable> {
 
   void Start() override { state = sceneObject().ActiveSelf(); }
   void Describe(platform::Inspector& inspector) override;
-
-  template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("timeIn", timeIn);
-    visit("timeOut", timeOut);
-    visit("ignoreTimeScale", ignoreTimeScale);
-    visit("onInComplete", onInComplete);
-    visit("onOutComplete", onOutComplete);
-    visit("state", state, Section::Runtime);
-  }
 
  private:
   friend TweenOperations;

@@ -13,31 +13,37 @@
 #include "platform/core/event.h"
 #include "platform/packages/easing.h"
 #include "platform/render/sprite_renderer.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/tweenable.h"
 #include "tween/value_tween.h"
 
 namespace clackworks {
 
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_TWEEN_ALPHA_FIELDS(X)               \
+  X(float, valueIn, 1)                                 \
+  X(float, valueOut, 0)                                \
+  X(float, timeIn, 1)                                  \
+  X(float, timeOut, 1)                                 \
+  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
+  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
+  X(float, delayIn, 0)                                 \
+  X(float, delayOut, 0)                                \
+  X(bool, multiplier, false)                           \
+  X(StartStateType, startState, StartStateType::None)  \
+  X(bool, activeWhenIn, false)                         \
+  X(bool, disactiveWhenOut, false)                     \
+  X(bool, triggerOutWhenInComplete, false)             \
+  X(bool, destroyWhenOut, false)                       \
+  X(bool, ignoreTimeScale, true)                       \
+  X(platform::Event<>, onInComplete, {})               \
+  X(platform::Event<>, onOutComplete, {})              \
+  X(bool, state, false)
+
 class TweenAlpha final : public ValueTween<TweenAlpha, Tweenable, float> {
  public:
-  float valueIn = 1;
-  float valueOut = 0;
-  float timeIn = 1;
-  float timeOut = 1;
-  platform::Ease easeIn = platform::Ease::OutCubic;
-  platform::Ease easeOut = platform::Ease::OutCubic;
-  float delayIn = 0;
-  float delayOut = 0;
-  bool multiplier = false;
-  StartStateType startState = StartStateType::None;
-  bool activeWhenIn = false;
-  bool disactiveWhenOut = false;
-  bool triggerOutWhenInComplete = false;
-  bool destroyWhenOut = false;
-  bool ignoreTimeScale = true;
-  platform::Event<> onInComplete;
-  platform::Event<> onOutComplete;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_ALPHA_FIELDS)
 
  private:
   Remembered<platform::CanvasGroup> canvasGroup;
@@ -45,11 +51,6 @@ class TweenAlpha final : public ValueTween<TweenAlpha, Tweenable, float> {
   Remembered<platform::SpriteRenderer> spriteRenderer;
   Remembered<platform::TextLabel> text;
   Remembered<platform::TextLabel> textMesh;
-
- public:
-  bool state = false;
-
- private:
   RunningTween tween;
   float originValue = 0;
   float curValue = 0;
@@ -59,28 +60,6 @@ class TweenAlpha final : public ValueTween<TweenAlpha, Tweenable, float> {
   using ValueTween::Switch;
 
   void Awake() override;  // originValue = the opacity of the first target present
-
-  template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("valueIn", valueIn);
-    visit("valueOut", valueOut);
-    visit("timeIn", timeIn);
-    visit("timeOut", timeOut);
-    visit("easeIn", easeIn);
-    visit("easeOut", easeOut);
-    visit("delayIn", delayIn);
-    visit("delayOut", delayOut);
-    visit("multiplier", multiplier);
-    visit("startState", startState);
-    visit("activeWhenIn", activeWhenIn);
-    visit("disactiveWhenOut", disactiveWhenOut);
-    visit("triggerOutWhenInComplete", triggerOutWhenInComplete);
-    visit("destroyWhenOut", destroyWhenOut);
-    visit("ignoreTimeScale", ignoreTimeScale);
-    visit("onInComplete", onInComplete);
-    visit("onOutComplete", onOutComplete);
-    visit("state", state);
-  }
 
  private:
   friend ValueTween;

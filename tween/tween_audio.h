@@ -12,10 +12,34 @@
 #include "platform/core/event.h"
 #include "platform/packages/easing.h"
 #include "tween/apply_helpers.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/value_tween.h"
 
 namespace clackworks {
+
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_AUDIO_TWEEN_FIELDS(X)               \
+  X(float, valueIn, 2)                                 \
+  X(float, valueOut, 1)                                \
+  X(float, timeIn, 0)                                  \
+  X(float, timeOut, 0)                                 \
+  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
+  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
+  X(float, delayIn, 0)                                 \
+  X(float, delayOut, 0)                                \
+  X(bool, startState, false)                           \
+  X(bool, activeWhenIn, false)                         \
+  X(bool, destroyWhenOut, false)                       \
+  X(bool, disactiveWhenOut, false)                     \
+  X(bool, relative, false)                             \
+  X(bool, multiplier, false)                           \
+  X(bool, ignoreTimeScale, true)                       \
+  X(platform::Event<>, onInComplete, {})               \
+  X(platform::Event<>, onOutComplete, {})              \
+  X(ExternalTimeDelegate, externalTimeIn, {})          \
+  X(ExternalTimeDelegate, externalTimeOut, {})         \
+  X(bool, state, false)
 
 template <class Self>
 class AudioTween : public ValueTween<Self, platform::Component, float> {
@@ -24,26 +48,7 @@ class AudioTween : public ValueTween<Self, platform::Component, float> {
  public:
   using ExternalTimeDelegate = std::function<float()>;
 
-  float valueIn = 2;
-  float valueOut = 1;
-  float timeIn = 0;
-  float timeOut = 0;
-  platform::Ease easeIn = platform::Ease::OutCubic;
-  platform::Ease easeOut = platform::Ease::OutCubic;
-  float delayIn = 0;
-  float delayOut = 0;
-  bool startState = false;
-  bool activeWhenIn = false;
-  bool destroyWhenOut = false;
-  bool disactiveWhenOut = false;
-  bool relative = false;
-  bool multiplier = false;
-  bool ignoreTimeScale = true;
-  platform::Event<> onInComplete;
-  platform::Event<> onOutComplete;
-  ExternalTimeDelegate externalTimeIn;
-  ExternalTimeDelegate externalTimeOut;
-  bool state = false;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_AUDIO_TWEEN_FIELDS)
 
  private:
   float originValue = 0;
@@ -60,30 +65,6 @@ class AudioTween : public ValueTween<Self, platform::Component, float> {
   using Base::SetTimeOut;
 
   void Awake() override { audioSource.LookUpOnce(this->sceneObject()); }
-
-  template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("valueIn", valueIn);
-    visit("valueOut", valueOut);
-    visit("timeIn", timeIn);
-    visit("timeOut", timeOut);
-    visit("easeIn", easeIn);
-    visit("easeOut", easeOut);
-    visit("delayIn", delayIn);
-    visit("delayOut", delayOut);
-    visit("startState", startState);
-    visit("activeWhenIn", activeWhenIn);
-    visit("destroyWhenOut", destroyWhenOut);
-    visit("disactiveWhenOut", disactiveWhenOut);
-    visit("relative", relative);
-    visit("multiplier", multiplier);
-    visit("ignoreTimeScale", ignoreTimeScale);
-    visit("onInComplete", onInComplete);
-    visit("onOutComplete", onOutComplete);
-    visit("externalTimeIn", externalTimeIn);
-    visit("externalTimeOut", externalTimeOut);
-    visit("state", state);
-  }
 
  private:
   friend Base;

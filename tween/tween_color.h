@@ -10,6 +10,7 @@
 #include "platform/canvas/text_label.h"
 #include "platform/core/event.h"
 #include "platform/packages/easing.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/tween_describe.h"
 #include "tween/tweenable.h"
@@ -17,35 +18,35 @@
 
 namespace clackworks {
 
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_TWEEN_COLOR_FIELDS(X)                 \
+  X(glm::vec4, valueIn, glm::vec4(1, 1, 1, 1))           \
+  X(glm::vec4, valueOut, glm::vec4(0.5f, 0.5f, 0.5f, 1)) \
+  X(float, timeIn, 1)                                    \
+  X(float, timeOut, 1)                                   \
+  X(platform::Ease, easeIn, platform::Ease::OutCubic)    \
+  X(platform::Ease, easeOut, platform::Ease::OutCubic)   \
+  X(float, delayIn, 0)                                   \
+  X(float, delayOut, 0)                                  \
+  X(StartStateType, startState, StartStateType::None)    \
+  X(bool, activeWhenIn, false)                           \
+  X(bool, triggerOutWhenInComplete, false)               \
+  X(bool, destroyWhenOut, false)                         \
+  X(bool, disactiveWhenOut, false)                       \
+  X(bool, ignoreTimeScale, true)                         \
+  X(bool, ignoreAlpha, false)                            \
+  X(platform::Event<>, onInComplete, {})                 \
+  X(platform::Event<>, onOutComplete, {})                \
+  X(bool, state, false)
+
 class TweenColor final : public ValueTween<TweenColor, Tweenable, glm::vec4> {
  public:
-  glm::vec4 valueIn{1, 1, 1, 1};
-  glm::vec4 valueOut{0.5f, 0.5f, 0.5f, 1};
-  float timeIn = 1;
-  float timeOut = 1;
-  platform::Ease easeIn = platform::Ease::OutCubic;
-  platform::Ease easeOut = platform::Ease::OutCubic;
-  float delayIn = 0;
-  float delayOut = 0;
-  StartStateType startState = StartStateType::None;
-  bool activeWhenIn = false;
-  bool triggerOutWhenInComplete = false;
-  bool destroyWhenOut = false;
-  bool disactiveWhenOut = false;
-  bool ignoreTimeScale = true;
-  bool ignoreAlpha = false;
-  platform::Event<> onInComplete;
-  platform::Event<> onOutComplete;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_COLOR_FIELDS)
 
  private:
   Remembered<platform::TextLabel> textUI;
   Remembered<platform::TextLabel> text;
   Remembered<platform::Image> image;
-
- public:
-  bool state = false;
-
- private:
   RunningTween tween;
   glm::vec4 curValue{0};
 
@@ -55,26 +56,9 @@ class TweenColor final : public ValueTween<TweenColor, Tweenable, glm::vec4> {
   using ValueTween::SetValueOut;
   using ValueTween::Switch;
 
+  // Shown beside the fields: properties that are not fields of their own.
   template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("valueIn", valueIn);
-    visit("valueOut", valueOut);
-    visit("timeIn", timeIn);
-    visit("timeOut", timeOut);
-    visit("easeIn", easeIn);
-    visit("easeOut", easeOut);
-    visit("delayIn", delayIn);
-    visit("delayOut", delayOut);
-    visit("startState", startState);
-    visit("activeWhenIn", activeWhenIn);
-    visit("triggerOutWhenInComplete", triggerOutWhenInComplete);
-    visit("destroyWhenOut", destroyWhenOut);
-    visit("disactiveWhenOut", disactiveWhenOut);
-    visit("ignoreTimeScale", ignoreTimeScale);
-    visit("ignoreAlpha", ignoreAlpha);
-    visit("onInComplete", onInComplete);
-    visit("onOutComplete", onOutComplete);
-    visit("state", state);
+  void VisitShownProperties(Visit&& visit) {
     visit("State", BoolProperty{[this] { return State(); }, [this](bool v) { SetState(v); }}, Section::Runtime);
   }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The authoring layout shared by every tween member. A member lists its authored fields once, in
-// declared order, in a VisitAuthoredFields(visit) template: visit(name, field) or, to place a
-// field in a group other than its type's, visit(name, field, Section). DescribeTween sorts them:
+// a list macro that declares them and writes its VisitAuthoredFields(visit) template
+// (tween/authored_fields.h); a property that is not a field of its own (TweenColor's State) is
+// shown through VisitShownProperties(visit). DescribeTween sorts them into groups:
 //   "Params"           values, times, eases, delays, switches and the state
 //   "Events"           the completion events (platform::Event<>)
 //   "External Params"  the external time sources (std::function<float()>)
@@ -92,13 +93,21 @@ concept HasSetValueInOut = requires(Member& m) {
   m.SetValueOut();
 };
 
+// A member with properties shown beside its fields.
+template <class Member>
+concept HasShownProperties =
+    requires(Member& m, describe_detail::SectionVisitor& v) { m.VisitShownProperties(v); };
+
 template <class Member>
 void DescribeTween(platform::Inspector& in, Member& member) {
   using describe_detail::SectionVisitor;
-  member.VisitAuthoredFields(SectionVisitor{in, Section::Params, "Params"});
-  member.VisitAuthoredFields(SectionVisitor{in, Section::Events, "Events"});
-  member.VisitAuthoredFields(SectionVisitor{in, Section::ExternalParams, "External Params"});
-  member.VisitAuthoredFields(SectionVisitor{in, Section::Runtime, "Runtime"});
+  for (auto [section, name] : {std::pair{Section::Params, "Params"}, std::pair{Section::Events, "Events"},
+                               std::pair{Section::ExternalParams, "External Params"},
+                               std::pair{Section::Runtime, "Runtime"}}) {
+    SectionVisitor visitor{in, section, name};
+    member.VisitAuthoredFields(visitor);
+    if constexpr (HasShownProperties<Member>) member.VisitShownProperties(visitor);
+  }
   in.Group("Actions");
   Member* m = &member;
   in.Button("In", [m] { m->In(); });

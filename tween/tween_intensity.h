@@ -7,38 +7,41 @@
 #include "platform/core/event.h"
 #include "platform/packages/easing.h"
 #include "platform/render/light.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/value_tween.h"
 
 namespace clackworks {
 
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_TWEEN_INTENSITY_FIELDS(X)           \
+  X(float, valueIn, 1)                                 \
+  X(float, valueOut, 0)                                \
+  X(float, timeIn, 1)                                  \
+  X(float, timeOut, 1)                                 \
+  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
+  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
+  X(float, delayIn, 0)                                 \
+  X(float, delayOut, 0)                                \
+  X(bool, multiplier, false)                           \
+  X(bool, startState, true)                            \
+  X(bool, activeWhenIn, false)                         \
+  X(bool, destroyWhenOut, false)                       \
+  X(bool, disactiveWhenOut, false)                     \
+  X(bool, ignoreTimeScale, true)                       \
+  X(bool, triggerOutWhenInComplete, false)             \
+  X(platform::Event<>, onInComplete, {})               \
+  X(platform::Event<>, onOutComplete, {})              \
+  X(bool, state, false)
+
 class TweenIntensity final : public ValueTween<TweenIntensity, platform::Component, float> {
  public:
-  float valueIn = 1;
-  float valueOut = 0;
-  float timeIn = 1;
-  float timeOut = 1;
-  platform::Ease easeIn = platform::Ease::OutCubic;
-  platform::Ease easeOut = platform::Ease::OutCubic;
-  float delayIn = 0;
-  float delayOut = 0;
-  bool multiplier = false;
-  bool startState = true;
-  bool activeWhenIn = false;
-  bool destroyWhenOut = false;
-  bool disactiveWhenOut = false;
-  bool ignoreTimeScale = true;
-  bool triggerOutWhenInComplete = false;
-  platform::Event<> onInComplete;
-  platform::Event<> onOutComplete;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_INTENSITY_FIELDS)
 
  private:
   Remembered<platform::Light> light;
   float originValue = 0;
   bool originValueSetted = false;
-
- public:
-  bool state = false;
 
  private:
   RunningTween tween;
@@ -49,28 +52,6 @@ class TweenIntensity final : public ValueTween<TweenIntensity, platform::Compone
   using ValueTween::SetValueIn;
   using ValueTween::SetValueOut;
   using ValueTween::Switch;
-
-  template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("valueIn", valueIn);
-    visit("valueOut", valueOut);
-    visit("timeIn", timeIn);
-    visit("timeOut", timeOut);
-    visit("easeIn", easeIn);
-    visit("easeOut", easeOut);
-    visit("delayIn", delayIn);
-    visit("delayOut", delayOut);
-    visit("multiplier", multiplier);
-    visit("startState", startState);
-    visit("activeWhenIn", activeWhenIn);
-    visit("destroyWhenOut", destroyWhenOut);
-    visit("disactiveWhenOut", disactiveWhenOut);
-    visit("ignoreTimeScale", ignoreTimeScale);
-    visit("triggerOutWhenInComplete", triggerOutWhenInComplete);
-    visit("onInComplete", onInComplete);
-    visit("onOutComplete", onOutComplete);
-    visit("state", state);
-  }
 
  private:
   friend ValueTween;

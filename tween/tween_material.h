@@ -5,22 +5,27 @@
 #include "platform/core/component.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/tween_operations.h"
 
 namespace clackworks {
 
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_TWEEN_MATERIAL_FIELDS(X)                    \
+  X(platform::MaterialRef, valueIn, {})  /* shown when in */   \
+  X(platform::MaterialRef, valueOut, {})  /* shown when out */ \
+  X(bool, startState, true)                                    \
+  X(bool, state, false)
+
 class TweenMaterial final : public TweenOperations<TweenMaterial, platform::Component> {
  public:
-  platform::MaterialRef valueIn;   // shown when in
-  platform::MaterialRef valueOut;  // shown when out
-  bool startState = true;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_MATERIAL_FIELDS)
 
  private:
   Remembered<platform::MeshRenderer> renderer;
 
  public:
-  bool state = false;
 
   bool State() const { return state; }
   // A different state is recorded and its material set; the same state does nothing.
@@ -31,14 +36,6 @@ class TweenMaterial final : public TweenOperations<TweenMaterial, platform::Comp
 
   void Start() override { ForceSetState(startState); }
   void Describe(platform::Inspector& inspector) override;
-
-  template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("valueIn", valueIn);
-    visit("valueOut", valueOut);
-    visit("startState", startState);
-    visit("state", state);
-  }
 
  private:
   friend TweenOperations;

@@ -14,6 +14,7 @@
 #include "platform/packages/easing.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/tween_describe.h"
 #include "tween/tweenable.h"
@@ -21,32 +22,36 @@
 
 namespace clackworks {
 
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_TWEEN_MPB_FIELDS(X)                 \
+  X(ValueType, valueType, ValueType::Float)            \
+  X(std::string, valueName, {})                        \
+  X(glm::vec4, valueIn, glm::vec4(0, 0, 0, 0))         \
+  X(glm::vec4, valueOut, glm::vec4(0, 0, 0, 0))        \
+  X(float, timeIn, 0)                                  \
+  X(float, timeOut, 0)                                 \
+  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
+  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
+  X(float, delayIn, 0)                                 \
+  X(float, delayOut, 0)                                \
+  X(StartStateType, startState, StartStateType::None)  \
+  X(bool, activeWhenIn, false)                         \
+  X(bool, destroyWhenOut, false)                       \
+  X(bool, disactiveWhenOut, false)                     \
+  X(bool, ignoreTimeScale, true)                       \
+  X(bool, triggerOutWhenInComplete, false)             \
+  X(platform::Event<>, onInComplete, {})               \
+  X(platform::Event<>, onOutComplete, {})              \
+  X(ExternalTimeDelegate, externalTimeIn, {})          \
+  X(ExternalTimeDelegate, externalTimeOut, {})         \
+  X(bool, state, false)
+
 class TweenMPB final : public ValueTween<TweenMPB, Tweenable, glm::vec4> {
  public:
   enum class ValueType : std::int32_t { Float = 0, Color = 1, Vector = 2 };
   using ExternalTimeDelegate = std::function<float()>;
 
-  ValueType valueType = ValueType::Float;
-  std::string valueName;
-  glm::vec4 valueIn{0, 0, 0, 0};
-  glm::vec4 valueOut{0, 0, 0, 0};
-  float timeIn = 0;
-  float timeOut = 0;
-  platform::Ease easeIn = platform::Ease::OutCubic;
-  platform::Ease easeOut = platform::Ease::OutCubic;
-  float delayIn = 0;
-  float delayOut = 0;
-  StartStateType startState = StartStateType::None;
-  bool activeWhenIn = false;
-  bool destroyWhenOut = false;
-  bool disactiveWhenOut = false;
-  bool ignoreTimeScale = true;
-  bool triggerOutWhenInComplete = false;
-  platform::Event<> onInComplete;
-  platform::Event<> onOutComplete;
-  ExternalTimeDelegate externalTimeIn;
-  ExternalTimeDelegate externalTimeOut;
-  bool state = false;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_MPB_FIELDS)
 
  private:
   Remembered<platform::Renderer> renderer;
@@ -62,31 +67,6 @@ class TweenMPB final : public ValueTween<TweenMPB, Tweenable, glm::vec4> {
 
   // Remembers the renderer and reads its current block.
   void Awake() override;
-
-  template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("valueType", valueType);
-    visit("valueName", valueName);
-    visit("valueIn", valueIn);
-    visit("valueOut", valueOut);
-    visit("timeIn", timeIn);
-    visit("timeOut", timeOut);
-    visit("easeIn", easeIn);
-    visit("easeOut", easeOut);
-    visit("delayIn", delayIn);
-    visit("delayOut", delayOut);
-    visit("startState", startState);
-    visit("activeWhenIn", activeWhenIn);
-    visit("destroyWhenOut", destroyWhenOut);
-    visit("disactiveWhenOut", disactiveWhenOut);
-    visit("ignoreTimeScale", ignoreTimeScale);
-    visit("triggerOutWhenInComplete", triggerOutWhenInComplete);
-    visit("onInComplete", onInComplete);
-    visit("onOutComplete", onOutComplete);
-    visit("externalTimeIn", externalTimeIn);
-    visit("externalTimeOut", externalTimeOut);
-    visit("state", state);
-  }
 
  private:
   friend ValueTween;

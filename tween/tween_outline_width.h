@@ -11,33 +11,38 @@
 #include "platform/core/event.h"
 #include "platform/packages/easing.h"
 #include "platform/render/outline.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/value_tween.h"
 
 namespace clackworks {
 
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_TWEEN_OUTLINE_WIDTH_FIELDS(X)       \
+  X(float, valueIn, 1)                                 \
+  X(float, valueOut, 0)                                \
+  X(float, timeIn, 0)                                  \
+  X(float, timeOut, 0)                                 \
+  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
+  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
+  X(float, delayIn, 0)                                 \
+  X(float, delayOut, 0)                                \
+  X(bool, startState, false)                           \
+  X(bool, enableWhenIn, true)                          \
+  X(bool, disableWhenOut, true)                        \
+  X(bool, disactiveWhenOut, false)                     \
+  X(bool, triggerOutWhenInComplete, false)             \
+  X(platform::Event<>, onInComplete, {})               \
+  X(platform::Event<>, onOutComplete, {})              \
+  X(ExternalTimeDelegate, externalTimeIn, {})          \
+  X(ExternalTimeDelegate, externalTimeOut, {})         \
+  X(bool, state, false)
+
 class TweenOutlineWidth final : public ValueTween<TweenOutlineWidth, platform::Component, float> {
  public:
   using ExternalTimeDelegate = std::function<float()>;
 
-  float valueIn = 1;
-  float valueOut = 0;
-  float timeIn = 0;
-  float timeOut = 0;
-  platform::Ease easeIn = platform::Ease::OutCubic;
-  platform::Ease easeOut = platform::Ease::OutCubic;
-  float delayIn = 0;
-  float delayOut = 0;
-  bool startState = false;
-  bool enableWhenIn = true;
-  bool disableWhenOut = true;
-  bool disactiveWhenOut = false;
-  bool triggerOutWhenInComplete = false;
-  platform::Event<> onInComplete;
-  platform::Event<> onOutComplete;
-  ExternalTimeDelegate externalTimeIn;
-  ExternalTimeDelegate externalTimeOut;
-  bool state = false;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_OUTLINE_WIDTH_FIELDS)
 
  private:
   Remembered<platform::Outline> outline;
@@ -50,28 +55,6 @@ class TweenOutlineWidth final : public ValueTween<TweenOutlineWidth, platform::C
   using ValueTween::SetTimeIn;
   using ValueTween::TimeOut;
   using ValueTween::SetTimeOut;
-
-  template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("valueIn", valueIn);
-    visit("valueOut", valueOut);
-    visit("timeIn", timeIn);
-    visit("timeOut", timeOut);
-    visit("easeIn", easeIn);
-    visit("easeOut", easeOut);
-    visit("delayIn", delayIn);
-    visit("delayOut", delayOut);
-    visit("startState", startState);
-    visit("enableWhenIn", enableWhenIn);
-    visit("disableWhenOut", disableWhenOut);
-    visit("disactiveWhenOut", disactiveWhenOut);
-    visit("triggerOutWhenInComplete", triggerOutWhenInComplete);
-    visit("onInComplete", onInComplete);
-    visit("onOutComplete", onOutComplete);
-    visit("externalTimeIn", externalTimeIn);
-    visit("externalTimeOut", externalTimeOut);
-    visit("state", state);
-  }
 
  private:
   friend ValueTween;

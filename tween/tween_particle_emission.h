@@ -7,35 +7,38 @@
 #include "platform/core/event.h"
 #include "platform/packages/easing.h"
 #include "platform/render/particle_system.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/value_tween.h"
 
 namespace clackworks {
 
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_TWEEN_PARTICLE_EMISSION_FIELDS(X)   \
+  X(float, valueIn, 1)                                 \
+  X(float, valueOut, 0)                                \
+  X(float, timeIn, 1)                                  \
+  X(float, timeOut, 1)                                 \
+  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
+  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
+  X(float, delayIn, 0)                                 \
+  X(float, delayOut, 0)                                \
+  X(bool, startState, true)                            \
+  X(bool, activeWhenIn, false)                         \
+  X(bool, disactiveWhenOut, false)                     \
+  X(bool, destroyWhenOut, false)                       \
+  X(bool, ignoreTimeScale, true)                       \
+  X(bool, triggerOutWhenInComplete, false)             \
+  X(platform::Event<>, onInComplete, {})               \
+  X(platform::Event<>, onOutComplete, {})              \
+  X(bool, state, false)
+
 class TweenParticleEmission final : public ValueTween<TweenParticleEmission, platform::Component, float> {
  public:
-  float valueIn = 1;
-  float valueOut = 0;
-  float timeIn = 1;
-  float timeOut = 1;
-  platform::Ease easeIn = platform::Ease::OutCubic;
-  platform::Ease easeOut = platform::Ease::OutCubic;
-  float delayIn = 0;
-  float delayOut = 0;
-  bool startState = true;
-  bool activeWhenIn = false;
-  bool disactiveWhenOut = false;
-  bool destroyWhenOut = false;
-  bool ignoreTimeScale = true;
-  bool triggerOutWhenInComplete = false;
-  platform::Event<> onInComplete;
-  platform::Event<> onOutComplete;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_PARTICLE_EMISSION_FIELDS)
 
  private:
   Remembered<platform::ParticleSystem> ps;
-
- public:
-  bool state = false;
 
  private:
   RunningTween tween;
@@ -46,27 +49,6 @@ class TweenParticleEmission final : public ValueTween<TweenParticleEmission, pla
   using ValueTween::Switch;
 
   void Awake() override { ps.LookUpOnce(sceneObject()); }
-
-  template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("valueIn", valueIn);
-    visit("valueOut", valueOut);
-    visit("timeIn", timeIn);
-    visit("timeOut", timeOut);
-    visit("easeIn", easeIn);
-    visit("easeOut", easeOut);
-    visit("delayIn", delayIn);
-    visit("delayOut", delayOut);
-    visit("startState", startState);
-    visit("activeWhenIn", activeWhenIn);
-    visit("disactiveWhenOut", disactiveWhenOut);
-    visit("destroyWhenOut", destroyWhenOut);
-    visit("ignoreTimeScale", ignoreTimeScale);
-    visit("triggerOutWhenInComplete", triggerOutWhenInComplete);
-    visit("onInComplete", onInComplete);
-    visit("onOutComplete", onOutComplete);
-    visit("state", state);
-  }
 
  private:
   friend ValueTween;

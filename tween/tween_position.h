@@ -9,36 +9,41 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/event.h"
 #include "platform/packages/easing.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/tweenable.h"
 #include "tween/value_tween.h"
 
 namespace clackworks {
 
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_TWEEN_POSITION_FIELDS(X)            \
+  X(glm::vec3, valueIn, glm::vec3(0, 0, 0))            \
+  X(glm::vec3, valueOut, glm::vec3(0, 0, 0))           \
+  X(float, timeIn, 0)                                  \
+  X(float, timeOut, 0)                                 \
+  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
+  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
+  X(float, delayIn, 0)                                 \
+  X(float, delayOut, 0)                                \
+  X(StartStateType, startState, StartStateType::None)  \
+  X(bool, activeWhenIn, false)                         \
+  X(bool, disactiveWhenOut, false)                     \
+  X(bool, destroyWhenOut, false)                       \
+  X(bool, x, true)                                     \
+  X(bool, y, true)                                     \
+  X(bool, z, true)                                     \
+  X(bool, local, true)                                 \
+  X(bool, relative, false)                             \
+  X(bool, ignoreTimeScale, true)                       \
+  X(bool, triggerOutWhenInComplete, false)             \
+  X(platform::Event<>, onInComplete, {})               \
+  X(platform::Event<>, onOutComplete, {})              \
+  X(bool, state, false)
+
 class TweenPosition final : public ValueTween<TweenPosition, Tweenable, glm::vec3> {
  public:
-  glm::vec3 valueIn{0, 0, 0};
-  glm::vec3 valueOut{0, 0, 0};
-  float timeIn = 0;
-  float timeOut = 0;
-  platform::Ease easeIn = platform::Ease::OutCubic;
-  platform::Ease easeOut = platform::Ease::OutCubic;
-  float delayIn = 0;
-  float delayOut = 0;
-  StartStateType startState = StartStateType::None;
-  bool activeWhenIn = false;
-  bool disactiveWhenOut = false;
-  bool destroyWhenOut = false;
-  bool x = true;
-  bool y = true;
-  bool z = true;
-  bool local = true;
-  bool relative = false;
-  bool ignoreTimeScale = true;
-  bool triggerOutWhenInComplete = false;
-  platform::Event<> onInComplete;
-  platform::Event<> onOutComplete;
-  bool state = false;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_POSITION_FIELDS)
 
  private:
   glm::vec3 originValue{0};
@@ -54,32 +59,6 @@ class TweenPosition final : public ValueTween<TweenPosition, Tweenable, glm::vec
 
   // Captures the origin, then applies the start state.
   void Start() override;
-
-  template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("valueIn", valueIn);
-    visit("valueOut", valueOut);
-    visit("timeIn", timeIn);
-    visit("timeOut", timeOut);
-    visit("easeIn", easeIn);
-    visit("easeOut", easeOut);
-    visit("delayIn", delayIn);
-    visit("delayOut", delayOut);
-    visit("startState", startState);
-    visit("activeWhenIn", activeWhenIn);
-    visit("disactiveWhenOut", disactiveWhenOut);
-    visit("destroyWhenOut", destroyWhenOut);
-    visit("x", x);
-    visit("y", y);
-    visit("z", z);
-    visit("local", local);
-    visit("relative", relative);
-    visit("ignoreTimeScale", ignoreTimeScale);
-    visit("triggerOutWhenInComplete", triggerOutWhenInComplete);
-    visit("onInComplete", onInComplete);
-    visit("onOutComplete", onOutComplete);
-    visit("state", state);
-  }
 
  private:
   friend ValueTween;

@@ -11,35 +11,40 @@
 #include "platform/core/event.h"
 #include "platform/core/transform.h"
 #include "platform/packages/easing.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/tweenable.h"
 #include "tween/value_tween.h"
 
 namespace clackworks {
 
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_TWEEN_ROTATION_FIELDS(X)            \
+  X(glm::vec3, valueIn, glm::vec3(0, 0, 0))            \
+  X(glm::vec3, valueOut, glm::vec3(0, 0, 0))           \
+  X(float, timeIn, 0)                                  \
+  X(float, timeOut, 0)                                 \
+  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
+  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
+  X(float, delayIn, 0)                                 \
+  X(float, delayOut, 0)                                \
+  X(bool, startState, true)                            \
+  X(bool, x, true)                                     \
+  X(bool, y, true)                                     \
+  X(bool, z, true)                                     \
+  X(bool, relative, false)                             \
+  X(bool, ignoreTimeScale, true)                       \
+  X(platform::Event<>, onInComplete, {})               \
+  X(platform::Event<>, onOutComplete, {})              \
+  X(ExternalTimeDelegate, externalTimeIn, {})          \
+  X(ExternalTimeDelegate, externalTimeOut, {})         \
+  X(bool, state, false)
+
 class TweenRotation final : public ValueTween<TweenRotation, Tweenable, glm::vec3> {
  public:
   using ExternalTimeDelegate = std::function<float()>;
 
-  glm::vec3 valueIn{0, 0, 0};
-  glm::vec3 valueOut{0, 0, 0};
-  float timeIn = 0;
-  float timeOut = 0;
-  platform::Ease easeIn = platform::Ease::OutCubic;
-  platform::Ease easeOut = platform::Ease::OutCubic;
-  float delayIn = 0;
-  float delayOut = 0;
-  bool startState = true;
-  bool x = true;
-  bool y = true;
-  bool z = true;
-  bool relative = false;
-  bool ignoreTimeScale = true;
-  platform::Event<> onInComplete;
-  platform::Event<> onOutComplete;
-  ExternalTimeDelegate externalTimeIn;
-  ExternalTimeDelegate externalTimeOut;
-  bool state = false;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_ROTATION_FIELDS)
 
  private:
   glm::vec3 originRot{0};
@@ -47,30 +52,6 @@ class TweenRotation final : public ValueTween<TweenRotation, Tweenable, glm::vec
   Remembered<platform::Transform> trans;
   glm::vec3 curValue{0};
   RunningTween tween;
-
- public:
-  template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("valueIn", valueIn);
-    visit("valueOut", valueOut);
-    visit("timeIn", timeIn);
-    visit("timeOut", timeOut);
-    visit("easeIn", easeIn);
-    visit("easeOut", easeOut);
-    visit("delayIn", delayIn);
-    visit("delayOut", delayOut);
-    visit("startState", startState);
-    visit("x", x);
-    visit("y", y);
-    visit("z", z);
-    visit("relative", relative);
-    visit("ignoreTimeScale", ignoreTimeScale);
-    visit("onInComplete", onInComplete);
-    visit("onOutComplete", onOutComplete);
-    visit("externalTimeIn", externalTimeIn);
-    visit("externalTimeOut", externalTimeOut);
-    visit("state", state);
-  }
 
  private:
   friend ValueTween;

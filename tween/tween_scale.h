@@ -8,35 +8,40 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/event.h"
 #include "platform/packages/easing.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/tweenable.h"
 #include "tween/value_tween.h"
 
 namespace clackworks {
 
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_TWEEN_SCALE_FIELDS(X)                      \
+  X(glm::vec3, valueIn, glm::vec3(1, 1, 0))  /* z 0, not 1 */ \
+  X(glm::vec3, valueOut, glm::vec3(0, 0, 0))                  \
+  X(float, timeIn, 0)                                         \
+  X(float, timeOut, 0)                                        \
+  X(platform::Ease, easeIn, platform::Ease::OutCubic)         \
+  X(platform::Ease, easeOut, platform::Ease::OutCubic)        \
+  X(float, delayIn, 0)                                        \
+  X(float, delayOut, 0)                                       \
+  X(StartStateType, startState, StartStateType::None)         \
+  X(bool, x, true)                                            \
+  X(bool, y, true)                                            \
+  X(bool, z, true)                                            \
+  X(bool, relative, false)                                    \
+  X(bool, activeWhenIn, false)                                \
+  X(bool, disactiveWhenOut, false)                            \
+  X(bool, destroyWhenOut, false)                              \
+  X(bool, ignoreTimeScale, true)                              \
+  X(bool, triggerOutWhenInComplete, false)                    \
+  X(platform::Event<>, onInComplete, {})                      \
+  X(platform::Event<>, onOutComplete, {})                     \
+  X(bool, state, false)
+
 class TweenScale final : public ValueTween<TweenScale, Tweenable, glm::vec3> {
  public:
-  glm::vec3 valueIn{1, 1, 0};  // z 0, not 1
-  glm::vec3 valueOut{0, 0, 0};
-  float timeIn = 0;
-  float timeOut = 0;
-  platform::Ease easeIn = platform::Ease::OutCubic;
-  platform::Ease easeOut = platform::Ease::OutCubic;
-  float delayIn = 0;
-  float delayOut = 0;
-  StartStateType startState = StartStateType::None;
-  bool x = true;
-  bool y = true;
-  bool z = true;
-  bool relative = false;
-  bool activeWhenIn = false;
-  bool disactiveWhenOut = false;
-  bool destroyWhenOut = false;
-  bool ignoreTimeScale = true;
-  bool triggerOutWhenInComplete = false;
-  platform::Event<> onInComplete;
-  platform::Event<> onOutComplete;
-  bool state = false;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_SCALE_FIELDS)
 
  private:
   glm::vec3 originScale{0};
@@ -49,31 +54,6 @@ class TweenScale final : public ValueTween<TweenScale, Tweenable, glm::vec3> {
  public:
   // Remembers its rectangle and, when the parent lays out a horizontal row, the parent's.
   void Awake() override;
-
-  template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("valueIn", valueIn);
-    visit("valueOut", valueOut);
-    visit("timeIn", timeIn);
-    visit("timeOut", timeOut);
-    visit("easeIn", easeIn);
-    visit("easeOut", easeOut);
-    visit("delayIn", delayIn);
-    visit("delayOut", delayOut);
-    visit("startState", startState);
-    visit("x", x);
-    visit("y", y);
-    visit("z", z);
-    visit("relative", relative);
-    visit("activeWhenIn", activeWhenIn);
-    visit("disactiveWhenOut", disactiveWhenOut);
-    visit("destroyWhenOut", destroyWhenOut);
-    visit("ignoreTimeScale", ignoreTimeScale);
-    visit("triggerOutWhenInComplete", triggerOutWhenInComplete);
-    visit("onInComplete", onInComplete);
-    visit("onOutComplete", onOutComplete);
-    visit("state", state);
-  }
 
  private:
   friend ValueTween;

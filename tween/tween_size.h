@@ -9,33 +9,38 @@
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/packages/easing.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/value_tween.h"
 
 namespace clackworks {
 
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_TWEEN_SIZE_FIELDS(X)                \
+  X(glm::vec2, valueIn, glm::vec2(100, 100))           \
+  X(glm::vec2, valueOut, glm::vec2(50, 50))            \
+  X(float, timeIn, 0)                                  \
+  X(float, timeOut, 0)                                 \
+  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
+  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
+  X(float, delayIn, 0)                                 \
+  X(float, delayOut, 0)                                \
+  X(bool, startState, false)                           \
+  X(bool, activeWhenIn, false)                         \
+  X(bool, disactiveWhenOut, false)                     \
+  X(bool, destroyWhenOut, false)                       \
+  X(bool, x, true)                                     \
+  X(bool, y, true)                                     \
+  X(bool, relative, false)                             \
+  X(bool, ignoreTimeScale, true)                       \
+  X(bool, triggerOutWhenInComplete, false)             \
+  X(platform::Event<>, onInComplete, {})               \
+  X(platform::Event<>, onOutComplete, {})              \
+  X(bool, state, false)
+
 class TweenSize final : public ValueTween<TweenSize, platform::Component, glm::vec2> {
  public:
-  glm::vec2 valueIn{100, 100};
-  glm::vec2 valueOut{50, 50};
-  float timeIn = 0;
-  float timeOut = 0;
-  platform::Ease easeIn = platform::Ease::OutCubic;
-  platform::Ease easeOut = platform::Ease::OutCubic;
-  float delayIn = 0;
-  float delayOut = 0;
-  bool startState = false;
-  bool activeWhenIn = false;
-  bool disactiveWhenOut = false;
-  bool destroyWhenOut = false;
-  bool x = true;
-  bool y = true;
-  bool relative = false;
-  bool ignoreTimeScale = true;
-  bool triggerOutWhenInComplete = false;
-  platform::Event<> onInComplete;
-  platform::Event<> onOutComplete;
-  bool state = false;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_SIZE_FIELDS)
 
  private:
   glm::vec3 originValue{0};  // z always 0
@@ -50,30 +55,6 @@ class TweenSize final : public ValueTween<TweenSize, platform::Component, glm::v
   using ValueTween::SetTimeIn;
   using ValueTween::TimeOut;
   using ValueTween::SetTimeOut;
-
-  template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("valueIn", valueIn);
-    visit("valueOut", valueOut);
-    visit("timeIn", timeIn);
-    visit("timeOut", timeOut);
-    visit("easeIn", easeIn);
-    visit("easeOut", easeOut);
-    visit("delayIn", delayIn);
-    visit("delayOut", delayOut);
-    visit("startState", startState);
-    visit("activeWhenIn", activeWhenIn);
-    visit("disactiveWhenOut", disactiveWhenOut);
-    visit("destroyWhenOut", destroyWhenOut);
-    visit("x", x);
-    visit("y", y);
-    visit("relative", relative);
-    visit("ignoreTimeScale", ignoreTimeScale);
-    visit("triggerOutWhenInComplete", triggerOutWhenInComplete);
-    visit("onInComplete", onInComplete);
-    visit("onOutComplete", onOutComplete);
-    visit("state", state);
-  }
 
  private:
   friend ValueTween;

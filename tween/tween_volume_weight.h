@@ -9,32 +9,37 @@
 #include "platform/core/event.h"
 #include "platform/packages/easing.h"
 #include "platform/render/post_process_volume.h"
+#include "tween/authored_fields.h"
 #include "tween/remembered.h"
 #include "tween/tweenable.h"
 #include "tween/value_tween.h"
 
 namespace clackworks {
 
+// The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
+#define CLACKWORKS_TWEEN_VOLUME_WEIGHT_FIELDS(X)       \
+  X(float, valueIn, 1)                                 \
+  X(float, valueOut, 0)                                \
+  X(float, timeIn, 1)                                  \
+  X(float, timeOut, 1)                                 \
+  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
+  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
+  X(float, delayIn, 0)                                 \
+  X(float, delayOut, 0)                                \
+  X(StartStateType, startState, StartStateType::None)  \
+  X(bool, activeWhenIn, false)                         \
+  X(bool, destroyWhenOut, false)                       \
+  X(bool, disactiveWhenOut, false)                     \
+  X(bool, relative, false)                             \
+  X(bool, multiplier, false)                           \
+  X(bool, ignoreTimeScale, true)                       \
+  X(platform::Event<>, onInComplete, {})               \
+  X(platform::Event<>, onOutComplete, {})              \
+  X(bool, state, false)
+
 class TweenVolumeWeight final : public ValueTween<TweenVolumeWeight, Tweenable, float> {
  public:
-  float valueIn = 1;
-  float valueOut = 0;
-  float timeIn = 1;
-  float timeOut = 1;
-  platform::Ease easeIn = platform::Ease::OutCubic;
-  platform::Ease easeOut = platform::Ease::OutCubic;
-  float delayIn = 0;
-  float delayOut = 0;
-  StartStateType startState = StartStateType::None;
-  bool activeWhenIn = false;
-  bool destroyWhenOut = false;
-  bool disactiveWhenOut = false;
-  bool relative = false;
-  bool multiplier = false;
-  bool ignoreTimeScale = true;
-  platform::Event<> onInComplete;
-  platform::Event<> onOutComplete;
-  bool state = false;
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_VOLUME_WEIGHT_FIELDS)
 
  private:
   float originValue = 0;
@@ -49,28 +54,6 @@ class TweenVolumeWeight final : public ValueTween<TweenVolumeWeight, Tweenable, 
   using ValueTween::SetTimeIn;
   using ValueTween::TimeOut;
   using ValueTween::SetTimeOut;
-
-  template <class Visit>
-  void VisitAuthoredFields(Visit&& visit) {
-    visit("valueIn", valueIn);
-    visit("valueOut", valueOut);
-    visit("timeIn", timeIn);
-    visit("timeOut", timeOut);
-    visit("easeIn", easeIn);
-    visit("easeOut", easeOut);
-    visit("delayIn", delayIn);
-    visit("delayOut", delayOut);
-    visit("startState", startState);
-    visit("activeWhenIn", activeWhenIn);
-    visit("destroyWhenOut", destroyWhenOut);
-    visit("disactiveWhenOut", disactiveWhenOut);
-    visit("relative", relative);
-    visit("multiplier", multiplier);
-    visit("ignoreTimeScale", ignoreTimeScale);
-    visit("onInComplete", onInComplete);
-    visit("onOutComplete", onOutComplete);
-    visit("state", state);
-  }
 
  private:
   friend ValueTween;

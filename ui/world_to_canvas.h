@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/canvas/rect.h"
-#include "platform/physics/bounds.h"
+#include "platform/core/bounds.h"
 
 namespace platform {
 class Camera;

@@ -66,14 +66,14 @@ void Put(platform::Sprite& sprite, int x, int y, glm::vec4 c) {
 template <class Shade>
 void Paint(platform::Sprite& sprite, Shade&& shade) {
   for (int y = 0; y < sprite.height; ++y)
-    for (int x = 0; x < sprite.width; ++x) Put(sprite, x, y, shade(glm::vec2(x + 0.5f, y + 0.5f)));
+    for (int x = 0; x < sprite.width; ++x) Put(sprite, x, y, shade(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)));
 }
 
 }  // namespace
 
 platform::SpriteRef PanelSprite(int width, int height, const PanelStyle& style) {
   auto sprite = Blank("panel", width, height);
-  const glm::vec2 half(width * 0.5f, height * 0.5f);
+  const glm::vec2 half(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f);
   const float radius = std::min(style.radiusPixels, std::min(half.x, half.y));
   Paint(*sprite, [&](glm::vec2 p) {
     const float d = RoundedBox(p, half, half, radius);

@@ -13,6 +13,7 @@
 #include "platform/core/debug_draw.h"
 #include "platform/core/facades.h"
 #include "platform/core/inspector.h"
+#include "platform/input/input_state.h"
 #include "platform/input/ui_event_system.h"
 #include "platform/input/ui_events.h"
 #include "platform/render/camera.h"
@@ -120,7 +121,7 @@ SpriteRef ButtonSprite() {
   const float radius = 40;
   for (int y = 0; y < sprite->height; ++y) {
     for (int x = 0; x < sprite->width; ++x) {
-      const glm::vec2 p = glm::vec2(x + 0.5f, y + 0.5f) - half;
+      const glm::vec2 p = glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - half;
       const glm::vec2 q = glm::abs(p) - half + radius;
       const float d = glm::length(glm::max(q, glm::vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
       const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);

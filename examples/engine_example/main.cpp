@@ -11,6 +11,7 @@
 #include "examples/engine_example/example_scene.h"
 #include "platform/core/facades.h"
 #include "platform/core/world.h"
+#include "platform/input/input_facade.h"
 #include "platform/window/headless_view.h"
 #include "platform/window/run_loop.h"
 

@@ -9,6 +9,9 @@
 //   OnTriggerEnter / OnTriggerExit   another collider entered / left its trigger volume
 //   OnDestroy    once, when destroyed;  OnApplicationQuit / OnApplicationFocus
 // The enabled flag gates Update, LateUpdate and the notifications.
+// The world owns every component. A raw pointer (from AddComponent, GetComponent) stays valid
+// until the end of the frame in which the component or its object is destroyed; keep a Ref past
+// that. See docs/architecture.md.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

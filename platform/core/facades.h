@@ -1,7 +1,8 @@
 #pragma once
 // Static facades over the current world, so game code reads like the description of the game:
 //   Time::DeltaTime(), Random::Range(0.f, 1.f), Quality::SetLevel(2), Application::Quit(),
-//   Screen::Width(), Input::PointerWentDown(), Resources::Load("SYS Data Manager").
+//   Screen::Width(), Resources::Load("SYS Data Manager"). The pointer and keys: Input, in
+//   platform/input/input_facade.h.
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 
 #include "platform/core/random_generator.h"
 #include "platform/core/world.h"
-#include "platform/input/input_state.h"
 
 namespace platform {
 
@@ -67,15 +67,6 @@ struct Screen {
     World::Current().App().screenWidth = width;
     World::Current().App().screenHeight = height;
   }
-};
-
-struct Input {
-  static glm::vec2 PointerPosition() { return State().PointerPosition(); }
-  static bool PointerWentDown() { return State().PointerWentDown(); }
-  static bool PointerHeld() { return State().PointerHeld(); }
-  static bool PointerWentUp() { return State().PointerWentUp(); }
-  static bool KeyWentDown(Key key) { return State().KeyWentDown(key); }
-  static InputState& State() { return World::Current().Get<InputState>(); }
 };
 
 struct Resources {

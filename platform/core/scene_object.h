@@ -2,6 +2,8 @@
 // SceneObject: an entity in the scene hierarchy. It has a name, a tag, a layer, its own active
 // flag, a Transform (always its first component) and further components in the order they were
 // added. The world owns every scene object; hold one through Ref<SceneObject>.
+// A raw SceneObject* (from Create, Instantiate, Find) stays valid until the end of the frame in
+// which the object is destroyed; keep a Ref past that. See docs/architecture.md.
 #include <memory>
 #include <string>
 #include <string_view>

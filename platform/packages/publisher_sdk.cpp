@@ -3,6 +3,8 @@
 #include <ctime>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.h"
 #include "platform/packages/data_folder.h"
 #include "platform/packages/file_io.h"
@@ -29,6 +31,9 @@ nlohmann::json ToJson(const AnalyticsParams& params) {
 
 PublisherSdk::PublisherSdk() : PublisherSdk(DefaultDataFolder() / kFileName) {}
 PublisherSdk::PublisherSdk(std::filesystem::path filePath) : filePath_(std::move(filePath)) {}
+PublisherSdk::~PublisherSdk() = default;
+
+void PublisherSdk::ClearRecords() { records_.clear(); }
 
 void PublisherSdk::SetFilePath(std::filesystem::path filePath) {
   filePath_ = std::move(filePath);

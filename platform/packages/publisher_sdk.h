@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/packages/value.h"
 
@@ -26,6 +26,7 @@ class PublisherSdk {
 
   PublisherSdk();  // the default data folder
   explicit PublisherSdk(std::filesystem::path filePath);
+  ~PublisherSdk();
 
   const std::filesystem::path& FilePath() const { return filePath_; }
   void SetFilePath(std::filesystem::path filePath);
@@ -37,7 +38,7 @@ class PublisherSdk {
   bool IsSetUp() const { return setUp_; }
   // Every call so far as its JSON object, oldest first (the "time" field included).
   const std::vector<nlohmann::json>& Records() const { return records_; }
-  void ClearRecords() { records_.clear(); }
+  void ClearRecords();
 
  private:
   void Write(nlohmann::json record);

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.h"
 #include "platform/packages/data_folder.h"
 #include "platform/packages/file_io.h"
@@ -46,7 +48,17 @@ struct SaveStore::FileLoad {
 };
 
 SaveStore::SaveStore() : SaveStore(DefaultDataFolder()) {}
-SaveStore::SaveStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+SaveStore::SaveStore(std::filesystem::path folder)
+    : folder_(std::move(folder)), damagedRecords_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+SaveStore::~SaveStore() = default;
+
+struct SaveStore::Document {
+  nlohmann::json records = nlohmann::json::object();
+  std::string mainText;       // the main file as read, when it is good
+  bool mainIsGood = false;    // the main file exists and is good
+  bool mainIsStuck = false;   // the main file is damaged or unreadable and still in place
+  bool backupIsStuck = false;
+};
 
 std::filesystem::path SaveStore::BackupPath() const {
   std::filesystem::path path = FilePath();
@@ -60,8 +72,8 @@ void SaveStore::SetRecordCheck(std::string key, RecordCheck check, Presence pres
 
 const nlohmann::json& SaveStore::DamagedRecord(std::string_view key) const {
   static const json kNone;
-  auto found = damagedRecords_.find(std::string(key));
-  return found == damagedRecords_.end() ? kNone : *found;
+  auto found = damagedRecords_->find(std::string(key));
+  return found == damagedRecords_->end() ? kNone : *found;
 }
 
 std::string SaveStore::CheckProblem(const json& records, bool requireAll) const {
@@ -138,7 +150,7 @@ SaveStore::Document SaveStore::Read() {
     document.records = std::move(main.records);
     document.mainText = std::move(main.text);
     document.mainIsGood = true;
-    damagedRecords_ = json::object();
+    *damagedRecords_ = json::object();
     return document;
   }
   FileLoad backup;
@@ -146,14 +158,14 @@ SaveStore::Document SaveStore::Read() {
   document.backupIsStuck = backup.state == State::kStuck;
   if (backup.state == State::kGood) {
     document.records = std::move(backup.records);
-    damagedRecords_ = json::object();
+    *damagedRecords_ = json::object();
     if (!problems.empty()) Append(problems, "using the backup " + BackupPath().string());
   } else if (!problems.empty()) {
     // The damaged records stay known until a later read finds a file, so that every loader of
     // this start can take its good fields even after the file was moved aside.
     json& salvage = main.salvage.is_object() ? main.salvage : backup.salvage;
-    damagedRecords_ = salvage.is_object() ? std::move(salvage) : json::object();
-    Append(problems, damagedRecords_.empty() ? "no good backup; starting without saved data"
+    *damagedRecords_ = salvage.is_object() ? std::move(salvage) : json::object();
+    Append(problems, damagedRecords_->empty() ? "no good backup; starting without saved data"
                                              : "no good backup; keeping the fields that can be used");
   }
   if (!problems.empty()) Log::Warning("save store: " + problems);

@@ -20,10 +20,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
@@ -42,6 +43,7 @@ class SaveStore {
 
   SaveStore();  // the default data folder
   explicit SaveStore(std::filesystem::path folder);
+  ~SaveStore();
 
   const std::filesystem::path& Folder() const { return folder_; }
   void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
@@ -83,13 +85,7 @@ class SaveStore {
     RecordCheck check;
     Presence presence;
   };
-  struct Document {
-    nlohmann::json records = nlohmann::json::object();
-    std::string mainText;       // the main file as read, when it is good
-    bool mainIsGood = false;    // the main file exists and is good
-    bool mainIsStuck = false;   // the main file is damaged or unreadable and still in place
-    bool backupIsStuck = false;
-  };
+  struct Document;  // the records as read and the state of the main file and the backup
   struct FileLoad;
   Document Read();
   FileLoad LoadFile(const std::filesystem::path& path, std::string& problems) const;
@@ -100,7 +96,7 @@ class SaveStore {
   std::filesystem::path folder_;
   bool keepBackup_ = true;
   std::map<std::string, Check, std::less<>> checks_;
-  nlohmann::json damagedRecords_ = nlohmann::json::object();
+  std::unique_ptr<nlohmann::json> damagedRecords_;  // an object
   WriteListener writeListener_;
 };
 

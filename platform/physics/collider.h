@@ -8,8 +8,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
-#include "platform/physics/bounds.h"
-#include "platform/physics/ray.h"
+#include "platform/core/bounds.h"
+#include "platform/core/ray.h"
 #include "platform/physics/shape.h"
 
 namespace platform {

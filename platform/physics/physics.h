@@ -29,7 +29,7 @@
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
-#include "platform/physics/ray.h"
+#include "platform/core/ray.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 // Touching counts as overlapping. A ray that starts inside a shape does not hit it.
 #include <glm/glm.hpp>
 
-#include "platform/physics/bounds.h"
-#include "platform/physics/ray.h"
+#include "platform/core/bounds.h"
+#include "platform/core/ray.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/physics/bounds.h"
+#include "platform/core/bounds.h"
 
 namespace platform {
 

@@ -13,7 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
-#include "platform/physics/ray.h"
+#include "platform/core/ray.h"
 
 namespace platform {
 

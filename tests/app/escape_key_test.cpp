@@ -5,6 +5,7 @@
 #include "game/events.h"
 #include "game/ui_game.h"
 #include "platform/packages/event_bus.h"
+#include "platform/packages/save_store.h"
 #include "tests/support/headless_world.h"
 
 using namespace clackworks;

@@ -13,19 +13,18 @@
 #include "audio/audio_data.h"
 #include "audio/audio_manager.h"
 #include "audio/audio_unit.h"
-#include "platform/audio/audio_mixer.h"
-#include "platform/audio/synth.h"
+#include "platform/audio/audio_clip.h"
 #include "tests/support/headless_world.h"
+
+namespace platform {
+class AudioMixer;
+}
 
 namespace audio_fixture {
 
 inline constexpr int kRate = 8000;
 
-inline platform::AudioClipRef SineClip(float seconds, float hz = 440) {
-  auto samples = platform::synth::Tone(platform::synth::Wave::Sine, seconds, hz, kRate);
-  platform::synth::Scale(samples, 0.5f);
-  return platform::synth::ToClip("sine", samples, kRate);
-}
+platform::AudioClipRef SineClip(float seconds, float hz = 440);
 
 struct ManagerSetup {
   bool enablePooling = true;
@@ -40,67 +39,25 @@ struct ManagerSetup {
 class AudioTest : public ::testing::Test {
  protected:
   testing_support::HeadlessWorld world;
-  std::shared_ptr<platform::AudioMixer> mixer = std::make_shared<platform::AudioMixer>();
+  std::shared_ptr<platform::AudioMixer> mixer;
   ManagerSetup setup;
   std::vector<std::unique_ptr<clackworks::AudioData>> sounds;
 
-  AudioTest() {
-    world.RegisterTemplate("Audio Unit", [](platform::World& w, platform::Transform* parent) {
-      platform::SceneObject* voice = w.Create("Audio Unit", parent);
-      voice->AddComponent<platform::AudioSource>();
-      voice->AddComponent<clackworks::AudioUnit>();
-      return voice;
-    });
-    world.RegisterTemplate(clackworks::AudioManager::kTemplateName,
-                           [this](platform::World& w, platform::Transform* parent) {
-                             platform::SceneObject* root = w.Create("SYS Audio Manager", parent);
-                             if (setup.withAreas) {
-                               w.Create("Playing", &root->transform());
-                               w.Create("Idle", &root->transform());
-                             }
-                             root->AddComponent<clackworks::AudioManager>([&](clackworks::AudioManager& m) {
-                               m.category = setup.category;
-                               m.enablePooling = setup.enablePooling;
-                               m.poolSizeMin = setup.poolSizeMin;
-                               m.poolSizeMax = setup.poolSizeMax;
-                               m.audioMixer = mixer;
-                               m.audioUnitPrefab = *w.FindTemplate("Audio Unit");
-                               m.playQueueGap = setup.playQueueGap;
-                               m.playQueueMaxLength = setup.playQueueMaxLength;
-                             });
-                             return root;
-                           });
-  }
+  AudioTest();
 
   // A sound of one sine clip, `seconds` long, played flat to the SoundFX group.
-  clackworks::AudioData& Sound(float seconds = 0.5f,
-                               const std::function<void(clackworks::AudioData&)>& tweak = {}) {
-    auto sound = std::make_unique<clackworks::AudioData>();
-    sound->clips = {SineClip(seconds)};
-    sound->mixerGroup = mixer->Group("SoundFX");
-    sound->spatialBlend = 0;
-    if (tweak) tweak(*sound);
-    sounds.push_back(std::move(sound));
-    return *sounds.back();
-  }
+  clackworks::AudioData& Sound(float seconds = 0.5f, const std::function<void(clackworks::AudioData&)>& tweak = {});
 
   static clackworks::AudioManager& Manager() { return *clackworks::AudioManager::Instance(); }
 
   // The name of the object a voice hangs under ("" at the scene root).
-  static std::string ParentName(const clackworks::AudioUnit& unit) {
-    platform::Transform* parent = unit.transform().Parent();
-    return parent ? parent->sceneObject().Name() : "";
-  }
+  static std::string ParentName(const clackworks::AudioUnit& unit);
   static bool InUse(const clackworks::AudioUnit& unit) { return unit.sceneObject().ActiveSelf(); }
 
   // Steps frames of `frame` seconds until the voice is handed back (or `limit` seconds pass);
   // returns the seconds of game time from now to the frame that handed it back.
   double SecondsUntilHandedBack(const platform::Ref<clackworks::AudioUnit>& unit, double frame = 0.01,
-                                double limit = 10) {
-    const double start = world.Clock().time;
-    while (unit && InUse(*unit) && world.Clock().time - start < limit) world.Step(frame);
-    return world.Clock().time - start;
-  }
+                                double limit = 10);
 };
 
 }  // namespace audio_fixture

@@ -218,7 +218,7 @@ std::vector<std::string> CollidersUnder(GameWorld& world, const platform::RectTr
   const platform::Rect r = rect.ScreenRect();
   for (int i = 0; i <= 4; ++i)
     for (int j = 0; j <= 4; ++j) {
-      const glm::vec2 p = r.position + r.size * glm::vec2(i / 4.0f, j / 4.0f);
+      const glm::vec2 p = r.position + r.size * glm::vec2(static_cast<float>(i) / 4.0f, static_cast<float>(j) / 4.0f);
       platform::RaycastHit hit;
       if (world.Get<platform::Physics>().Cast(camera->ScreenPointToRay(p), camera->farClipPlane, platform::kAllLayers, &hit))
         hits.push_back(hit.sceneObject()->Name());

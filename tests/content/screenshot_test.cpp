@@ -1,11 +1,14 @@
-// The game scene drawn headless: the toys show their level colours, the screen its buttons, and
-// each quality level draws. Set CLACKWORKS_SCREENSHOT_DIR to keep the pictures (full size).
+// The game scene drawn headless: the toys show their level colours, the screen its buttons, each
+// quality level its own vignette, the options page its title. Set CLACKWORKS_SCREENSHOT_DIR to keep
+// the pictures (full size).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,7 +138,7 @@ TEST_F(Screenshot, ADraggedToyHangsFromTheFinger) {
   const glm::vec2 from(camera.WorldToScreenPoint(cell.lato->sphereL->Position() + glm::vec3(0.55f, 0, 0)));
   const glm::vec2 to = from + glm::vec2(0.12f, 0.22f) * static_cast<float>(view->Width());
   world->Press(from);
-  for (int i = 1; i <= 8; ++i) world->MoveTo(from + (to - from) * (i / 8.0f));
+  for (int i = 1; i <= 8; ++i) world->MoveTo(from + (to - from) * (static_cast<float>(i) / 8.0f));
   const platform::RgbaImage image = Shot(0.05);
   Keep(image, "game_drag.png");
   // The token's spheres hang below the pointer in the toy's colour, the hand over the pointer.
@@ -162,25 +165,77 @@ TEST_F(Screenshot, ADraggedToyHangsFromTheFinger) {
 TEST_F(Screenshot, EveryRowOpenAndFull) {
   for (clackworks::LockArea* lock : world->Locks()) lock->UnlockLatoHangerGroup();
   int level = 0;
+  std::vector<clackworks::Lato*> toys;
   for (clackworks::LatoHangerGroup* group : world->Groups())
     for (auto& hanger : group->hangers) {
       hanger->Lato->SetLevel(level++);
       hanger->Lato->sceneObject().SetActive(true);
+      toys.push_back(hanger->Lato.get());
     }
   for (clackworks::Cell* cell : world->Cells()) {
     cell->AddItem();
     cell->lato->SetLevel(level++ % 15);
+    toys.push_back(cell->lato.get());
   }
-  Keep(Shot(1.6), "game_late.png");
+  const platform::RgbaImage image = Shot(1.6);
+  Keep(image, "game_late.png");
+  // Each toy shows the colour of its level (levels past the table's end repeat it), and together
+  // they show every colour of the table. Some table colours come in close families (yellow, gold
+  // and olive gold; orange, vermillion and gold; wine and magenta) that lie closer together than
+  // the light's shift, so a toy's own colour must be among the three table colours nearest to what
+  // it shows.
+  platform::Camera& camera = *platform::Camera::Main(*world);
+  const auto& palette = clackworks::content::LevelColors();
+  std::set<std::size_t> shown;
+  for (const clackworks::Lato* toy : toys) {
+    const std::size_t entry = static_cast<std::size_t>(toy->level) % palette.size();
+    const glm::vec3 point = toy->sphereL->Position() + glm::vec3(-0.3f, -0.45f, -0.4f);
+    const glm::vec3 color = MeanColor(image, glm::vec2(camera.WorldToScreenPoint(point)));
+    const float own = glm::distance(Chroma(color), Chroma(glm::vec3(palette[entry])));
+    int nearer = 0;  // table colours nearer to what the toy shows than its own
+    for (const glm::vec4& other : palette)
+      nearer += glm::distance(Chroma(color), Chroma(glm::vec3(other))) < own ? 1 : 0;
+    EXPECT_LT(nearer, 3) << "level " << toy->level << " shows " << color.r << ", " << color.g << ", " << color.b;
+    if (nearer < 3) shown.insert(entry);
+  }
+  EXPECT_EQ(shown.size(), palette.size());
   world->Get<platform::EventBus>().Raise(clackworks::Events::SPEED_UP);
   Keep(Shot(1.2), "game_late_speed.png");
+}
+
+// The mean brightness (0..1) of the four corner squares (a tenth of the width on a side), where
+// the vignette of the quality level darkens the picture and nothing moves.
+float CornerBrightness(const platform::RgbaImage& image) {
+  const int n = image.width / 10;
+  float sum = 0;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      for (auto [cx, cy] : {std::pair{x, y}, std::pair{image.width - 1 - x, y}, std::pair{x, image.height - 1 - y},
+                            std::pair{image.width - 1 - x, image.height - 1 - y}}) {
+        const glm::u8vec4 p = image.At(cx, cy);
+        sum += static_cast<float>(p.r + p.g + p.b) / (3.0f * 255.0f);
+      }
+  return sum / static_cast<float>(4 * n * n);
+}
+
+// The pixels of a text label's rectangle that are near white.
+int WhitePixels(const platform::RgbaImage& image, const platform::TextLabel& label) {
+  const platform::Rect r = platform::RectTransformOf(label.sceneObject())->ScreenRect();
+  int white = 0;
+  for (int y = static_cast<int>(r.position.y); y < static_cast<int>(r.position.y + r.size.y); ++y)
+    for (int x = static_cast<int>(r.position.x); x < static_cast<int>(r.position.x + r.size.x); ++x) {
+      const glm::u8vec4 p = image.AtBottomLeft(x, y);
+      white += std::min({p.r, p.g, p.b}) > 220 ? 1 : 0;
+    }
+  return white;
 }
 
 TEST_F(Screenshot, AtEachQuality) {
   Keep(Shot(1.0), "game_start.png");
   FillToys();
   world->SetMoney(640);
-  Keep(Shot(1.3), "game_medium.png");
+  const platform::RgbaImage medium = Shot(1.3);
+  Keep(medium, "game_medium.png");
   world->Tap(world->ScreenCenter(*world->Named("Speed Button")));
   const platform::RgbaImage speed = Shot(1.5);
   Keep(speed, "game_speed.png");
@@ -190,11 +245,34 @@ TEST_F(Screenshot, AtEachQuality) {
   Keep(high, "game_high.png");
   Keep(Crop(high, high.width / 2, 250, high.width / 2, high.width / 4), "game_high_row.png");
   clackworks::DataManager::QualityData().SetQuality("Ultra");
-  Keep(Shot(0.2), "game_ultra.png");
+  const platform::RgbaImage ultra = Shot(0.2);
+  Keep(ultra, "game_ultra.png");
   clackworks::DataManager::QualityData().SetQuality("Low");
-  Keep(Shot(0.2), "game_low.png");
+  const platform::RgbaImage low = Shot(0.2);
+  Keep(low, "game_low.png");
+  platform::TextLabel* title = nullptr;
+  for (auto* label : world->FindObjectsOfType<platform::TextLabel>(true))
+    if (label->Text() == "OPTIONS") title = label;
+  ASSERT_NE(title, nullptr);
   world->Get<platform::EventBus>().Raise(clackworks::Events::UI_OPTIONS_OPEN);
-  Keep(Shot(0.6), "game_options.png");
+  const platform::RgbaImage options = Shot(0.6);
+  Keep(options, "game_options.png");
+  // The page's title is drawn in white where nothing white was before the page opened.
+  EXPECT_EQ(WhitePixels(low, *title), 0);
+  EXPECT_GT(WhitePixels(options, *title), 200);
+
+  world->Get<platform::EventBus>().Raise(clackworks::Events::UI_OPTIONS_CLOSE);
+  world->Seconds(0.6);
+  // With the page closed again, the same moment at each level, a frame apart: every level's vignette differs from Medium's
+  // (none at Low, stronger at High and stronger still at Ultra).
+  std::map<std::string, float> corners;
+  for (const char* level : {"Medium", "Low", "High", "Ultra"}) {
+    clackworks::DataManager::QualityData().SetQuality(level);
+    corners[level] = CornerBrightness(Shot(1.0 / 60));
+  }
+  EXPECT_GT(corners["Low"], corners["Medium"] + 0.01f);
+  EXPECT_LT(corners["High"], corners["Medium"] - 0.005f);
+  EXPECT_LT(corners["Ultra"], corners["High"] - 0.01f);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/lock_area.h"
 #include "game/wall_clock.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/packages/save_store.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "tests/support/headless_world.h"
@@ -76,7 +77,7 @@ class GameScene : public testing_support::HeadlessWorld {
   void DragObject(const platform::Transform& from, const platform::Transform& to) {
     const glm::vec2 start = ScreenPointOf(from), end = ScreenPointOf(to);
     Press(start);
-    for (int i = 1; i <= 10; ++i) MoveTo(glm::mix(start, end, i / 10.0f));
+    for (int i = 1; i <= 10; ++i) MoveTo(glm::mix(start, end, static_cast<float>(i) / 10.0f));
     MoveTo(end);
     Release(end);
     Frames(2);

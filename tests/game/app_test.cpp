@@ -3,8 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/audio_manager.h"
 #include "game/app_manager.h"
 #include "game/game_manager.h"
+#include "game/haptic_manager.h"
 #include "platform/core/facades.h"
 #include "platform/packages/haptics.h"
 #include "platform/packages/save_store.h"

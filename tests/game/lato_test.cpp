@@ -12,6 +12,7 @@
 #include "audio/audio_unit.h"
 #include "game/game_stats.h"
 #include "tests/game/toy_fixture.h"
+#include "tests/support/game_test_support.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/audio_manager.h"
 #include "game/app_manager.h"
 #include "game/haptic_manager.h"

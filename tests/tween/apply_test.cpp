@@ -12,6 +12,7 @@
 #include "platform/canvas/text_label.h"
 #include "platform/render/sprite_renderer.h"
 #include "tests/tween/tween_fixture.h"
+#include "tests/tween/tween_members.h"
 
 using namespace clackworks;
 using namespace tween_fixture;

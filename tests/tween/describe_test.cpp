@@ -2,6 +2,7 @@
 // its action buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/core/inspector.h"
 #include "tests/tween/tween_fixture.h"
+#include "tests/tween/tween_members.h"
 #include "tween/tween_active.h"
 #include "tween/tween_material.h"
 
@@ -58,12 +60,16 @@ struct LayoutCase {
   std::function<platform::Component*(platform::SceneObject&)> add;
   Names groups;
   Names actions;
+  Names fields;  // the member's own field list
 };
 
 template <class M>
 std::function<platform::Component*(platform::SceneObject&)> Adder() {
   return [](platform::SceneObject& o) -> platform::Component* { return o.AddComponent<M>(); };
 }
+
+// The names in a member's field list, CLACKWORKS_<MEMBER>_FIELDS.
+#define LISTED(member) Names{CLACKWORKS_AUTHORED_NAMES(CLACKWORKS_##member##_FIELDS)}
 
 const Names kInOut = {"In", "Out"};
 const Names kWithSetValue = {"In", "Out", "Set Value In", "Set Value Out"};
@@ -84,35 +90,55 @@ TEST_P(LayoutTest, GroupsAndButtons) {
   EXPECT_EQ(in.entries["Actions"], c.actions);
 }
 
+// Every field of the member's list is shown once, and each group keeps the list's order.
+TEST_P(LayoutTest, ShowsEachListedFieldOnceInListOrder) {
+  const LayoutCase& c = GetParam();
+  platform::Component* component = c.add(*world.Create("described"));
+  RecordingInspector in;
+  component->Describe(in);
+  Names shown;
+  for (const std::string& group : in.groups) {
+    if (group == "Actions") continue;
+    Names listed;  // the group's entries that are fields of the list, in list order
+    for (const std::string& field : c.fields)
+      if (std::count(in.entries[group].begin(), in.entries[group].end(), field)) listed.push_back(field);
+    Names inGroup;
+    for (const std::string& entry : in.entries[group])
+      if (std::count(c.fields.begin(), c.fields.end(), entry)) inGroup.push_back(entry);
+    EXPECT_EQ(inGroup, listed) << group;
+    shown.insert(shown.end(), inGroup.begin(), inGroup.end());
+  }
+  std::sort(shown.begin(), shown.end());
+  Names expected = c.fields;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(shown, expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Members, LayoutTest,
     ::testing::Values(
-        LayoutCase{"TweenActive", Adder<TweenActive>(), {"Params", "Events", "Runtime", "Actions"}, kInOut},
-        LayoutCase{"TweenAlpha", Adder<TweenAlpha>(), kPlain, kInOut},
-        LayoutCase{"TweenColor", Adder<TweenColor>(), {"Params", "Events", "Runtime", "Actions"}, kWithSetValue},
-        LayoutCase{"TweenMPB", Adder<TweenMPB>(), kExternal, kInOut},
-        LayoutCase{"TweenPosition", Adder<TweenPosition>(), kPlain, kInOut},
-        LayoutCase{"TweenRotation", Adder<TweenRotation>(), kExternal, kInOut},
-        LayoutCase{"TweenScale", Adder<TweenScale>(), kPlain, kInOut},
-        LayoutCase{"TweenVolumeWeight", Adder<TweenVolumeWeight>(), kPlain, kInOut},
-        LayoutCase{"TweenAudioPitch", Adder<TweenAudioPitch>(), kExternal, kInOut},
-        LayoutCase{"TweenAudioVolume", Adder<TweenAudioVolume>(), kExternal, kInOut},
-        LayoutCase{"TweenOutlineWidth", Adder<TweenOutlineWidth>(), kExternal, kInOut},
-        LayoutCase{"TweenSize", Adder<TweenSize>(), kPlain, kInOut},
-        LayoutCase{"TweenIntensity", Adder<TweenIntensity>(), kPlain, kWithSetValue},
-        LayoutCase{"TweenParticleEmission", Adder<TweenParticleEmission>(), kPlain, kInOut},
-        LayoutCase{"TweenMaterial", Adder<TweenMaterial>(), {"Params", "Actions"}, kInOut}),
+        LayoutCase{"TweenActive", Adder<TweenActive>(), {"Params", "Events", "Runtime", "Actions"}, kInOut, LISTED(TWEEN_ACTIVE)},
+        LayoutCase{"TweenAlpha", Adder<TweenAlpha>(), kPlain, kInOut, LISTED(TWEEN_ALPHA)},
+        LayoutCase{"TweenColor", Adder<TweenColor>(), {"Params", "Events", "Runtime", "Actions"}, kWithSetValue, LISTED(TWEEN_COLOR)},
+        LayoutCase{"TweenMPB", Adder<TweenMPB>(), kExternal, kInOut, LISTED(TWEEN_MPB)},
+        LayoutCase{"TweenPosition", Adder<TweenPosition>(), kPlain, kInOut, LISTED(TWEEN_POSITION)},
+        LayoutCase{"TweenRotation", Adder<TweenRotation>(), kExternal, kInOut, LISTED(TWEEN_ROTATION)},
+        LayoutCase{"TweenScale", Adder<TweenScale>(), kPlain, kInOut, LISTED(TWEEN_SCALE)},
+        LayoutCase{"TweenVolumeWeight", Adder<TweenVolumeWeight>(), kPlain, kInOut, LISTED(TWEEN_VOLUME_WEIGHT)},
+        LayoutCase{"TweenAudioPitch", Adder<TweenAudioPitch>(), kExternal, kInOut, LISTED(AUDIO_TWEEN)},
+        LayoutCase{"TweenAudioVolume", Adder<TweenAudioVolume>(), kExternal, kInOut, LISTED(AUDIO_TWEEN)},
+        LayoutCase{"TweenOutlineWidth", Adder<TweenOutlineWidth>(), kExternal, kInOut, LISTED(TWEEN_OUTLINE_WIDTH)},
+        LayoutCase{"TweenSize", Adder<TweenSize>(), kPlain, kInOut, LISTED(TWEEN_SIZE)},
+        LayoutCase{"TweenIntensity", Adder<TweenIntensity>(), kPlain, kWithSetValue, LISTED(TWEEN_INTENSITY)},
+        LayoutCase{"TweenParticleEmission", Adder<TweenParticleEmission>(), kPlain, kInOut, LISTED(TWEEN_PARTICLE_EMISSION)},
+        LayoutCase{"TweenMaterial", Adder<TweenMaterial>(), {"Params", "Actions"}, kInOut, LISTED(TWEEN_MATERIAL)}),
     [](const ::testing::TestParamInfo<LayoutCase>& param) { return param.param.name; });
 
-TEST(TweenLayout, AlphaShowsItsAuthoredFieldsInDeclaredOrder) {
+TEST(TweenLayout, AlphaSortsEventsApartAndOffersEveryChoice) {
   testing_support::HeadlessWorld world;
   auto* alpha = world.Create("faded")->AddComponent<TweenAlpha>();
   RecordingInspector in;
   alpha->Describe(in);
-  EXPECT_EQ(in.entries["Params"],
-            (Names{"valueIn", "valueOut", "timeIn", "timeOut", "easeIn", "easeOut", "delayIn", "delayOut", "multiplier",
-                   "startState", "activeWhenIn", "disactiveWhenOut", "triggerOutWhenInComplete", "destroyWhenOut",
-                   "ignoreTimeScale", "state"}));
   EXPECT_EQ(in.entries["Events"], (Names{"onInComplete", "onOutComplete"}));
   EXPECT_EQ(in.choices["easeIn"], static_cast<std::size_t>(platform::kEaseCount));
   EXPECT_EQ(in.choices["startState"], 3u);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/tween/tween_fixture.h"
+#include "tests/tween/tween_members.h"
 
 using namespace tween_fixture;
 

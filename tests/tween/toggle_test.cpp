@@ -11,6 +11,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "tests/support/headless_world.h"
 #include "tests/tween/tween_fixture.h"
+#include "tests/tween/tween_members.h"
 #include "tween/tween_active.h"
 #include "tween/tween_material.h"
 

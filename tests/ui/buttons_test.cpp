@@ -2,6 +2,7 @@
 // at the widgets' screen rectangles.
 #include <gtest/gtest.h>
 
+#include "game/haptic_manager.h"
 #include "platform/canvas/text_label.h"
 #include "tests/ui/widget_fixture.h"
 #include "tween/tween_color.h"

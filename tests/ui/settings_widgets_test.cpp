@@ -1,6 +1,8 @@
 // The buy button's tint and price label, and the options panel loading the stored settings.
 #include <gtest/gtest.h>
 
+#include "game/app_manager.h"
+#include "game/data_manager.h"
 #include "game/events.h"
 #include "game/game_manager.h"
 #include "platform/canvas/procedural_image.h"

@@ -8,6 +8,7 @@
 //   world.UiTap(world.Centre(button));   // real pointer input at the widget's screen rect
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,20 +17,15 @@
 #include <glm/glm.hpp>
 
 #include "audio/audio_data.h"
-#include "audio/audio_manager.h"
-#include "audio/audio_unit.h"
-#include "game/app_manager.h"
-#include "game/data_manager.h"
-#include "game/haptic_manager.h"
-#include "platform/audio/audio_mixer.h"
-#include "platform/audio/audio_source.h"
-#include "platform/audio/synth.h"
-#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/packages/event_bus.h"
-#include "platform/packages/haptics.h"
+#include "platform/packages/haptic_preset.h"
 #include "platform/render/camera.h"
 #include "tests/platform/canvas/ui_fixture.h"
-#include "tests/support/game_test_support.h"
+
+namespace platform {
+class AudioMixer;
+}
 
 namespace ui_widgets {
 
@@ -39,27 +35,14 @@ using platform::Transform;
 
 class WidgetWorld : public ui_test::UiWorld {
  public:
-  std::shared_ptr<platform::AudioMixer> mixer = std::make_shared<platform::AudioMixer>();
+  std::shared_ptr<platform::AudioMixer> mixer;
   std::vector<std::unique_ptr<clackworks::AudioData>> sounds;
   Ref<platform::Camera> camera;
 
-  WidgetWorld() {
-    testing_support::RegisterTestHolder<clackworks::DataManager>(*this, clackworks::DataManager::kTemplateName);
-    testing_support::RegisterTestHolder<clackworks::AppManager>(*this, clackworks::AppManager::kTemplateName);
-    testing_support::RegisterTestHolder<clackworks::HapticManager>(*this, clackworks::HapticManager::kTemplateName);
-    testing_support::RegisterTestAudioManager(*this, mixer);
-    SceneObject* eye = Create("Main Camera");
-    eye->SetTag("MainCamera");
-    eye->transform().SetPosition({0, 0, -10});
-    camera = eye->AddComponent<platform::Camera>();
-  }
+  WidgetWorld();
 
   // A UI rectangle under `parent` that takes pointer events (an image as raycast target).
-  SceneObject& Target(std::string name, Transform* parent, glm::vec2 position, glm::vec2 size) {
-    platform::RectTransform& rect = Rect(std::move(name), parent, position, size);
-    rect.sceneObject().AddComponent<platform::Image>();
-    return rect.sceneObject();
-  }
+  SceneObject& Target(std::string name, Transform* parent, glm::vec2 position, glm::vec2 size);
   SceneObject& Target(std::string name, glm::vec2 position, glm::vec2 size) {
     return Target(std::move(name), &canvas->transform(), position, size);
   }
@@ -70,25 +53,14 @@ class WidgetWorld : public ui_test::UiWorld {
   static glm::vec2 Anchored(const SceneObject& object) { return platform::RectTransformOf(object)->AnchoredPosition(); }
 
   platform::EventBus& Bus() { return Get<platform::EventBus>(); }
-  const std::vector<platform::HapticPreset>& HapticsPlayed() { return Get<platform::Haptics>().Played(); }
+  const std::vector<platform::HapticPreset>& HapticsPlayed();
 
   // A counter of the raises of `name` from now on.
-  std::shared_ptr<int> CountEvents(std::string_view name) {
-    auto count = std::make_shared<int>(0);
-    Bus().Subscribe(name, [count] { ++*count; }, "");
-    return count;
-  }
+  std::shared_ptr<int> CountEvents(std::string_view name);
 
   // A one-second tone played flat; voices in use hang under the audio manager's "Playing".
-  Ref<clackworks::AudioData> Sound() {
-    auto samples = platform::synth::Tone(platform::synth::Wave::Sine, 1.0f, 440, 8000);
-    auto sound = std::make_unique<clackworks::AudioData>();
-    sound->clips = {platform::synth::ToClip("tone", samples, 8000)};
-    sound->spatialBlend = 0;
-    sounds.push_back(std::move(sound));
-    return sounds.back().get();
-  }
-  int VoicesPlaying() { return static_cast<int>(testing_support::PlayingVoices().size()); }
+  Ref<clackworks::AudioData> Sound();
+  int VoicesPlaying();
 };
 
 // Records the order in which authored events were raised.

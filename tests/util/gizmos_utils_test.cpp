@@ -142,7 +142,7 @@ TEST_F(GizmosUtilsTest, CylinderHasFourSidesAndACircleAtEachEndOfTheTurnedAxis) 
   const glm::quat rotation = platform::AngleAxis(90, platform::kForward);  // local +y is world -x
   GizmosUtils::DrawWireCylinder(centre, 1.0f, 4.0f, rotation);
   ASSERT_EQ(Lines().size(), 4u + 2u * 21u);
-  for (int i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < 4; ++i) {
     ExpectNear(Lines()[i].to - Lines()[i].from, glm::vec3(-4, 0, 0), "side along the turned axis");
     EXPECT_NEAR(glm::distance(Lines()[i].from, centre + glm::vec3(2, 0, 0)), 1.0f, 1e-4f);
   }
@@ -194,7 +194,7 @@ TEST_F(GizmosUtilsTest, CapsuleOfHeightTwiceItsRadiusHasAFlatCylinder) {
   const glm::vec3 centre(0, 5, 0);
   GizmosUtils::DrawWireCapsule(centre, 1.5f, 3.0f, glm::quat(1, 0, 0, 0));
   ASSERT_EQ(Lines().size(), 4u + 42u + 84u);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(Lines()[i].from, Lines()[i].to);  // zero-length sides
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Lines()[i].from, Lines()[i].to);  // zero-length sides
   for (std::size_t i = 0; i < 21; ++i) {
     EXPECT_EQ(Lines()[4 + i].to, Lines()[25 + i].to);  // both circles coincide
     EXPECT_NEAR(Lines()[4 + i].to.y, centre.y, 1e-5f);
@@ -216,7 +216,7 @@ TEST_F(GizmosUtilsTest, ArrowHeadLinesTurnBackFromTheTip) {
   const glm::vec3 from(1, 1, 1), to(1, 4, 5);  // any direction: heads 30° off the way back
   GizmosUtils::DrawArrow(from, to, 0.5f, 30.0f);
   ASSERT_EQ(Lines().size(), 3u);
-  for (int i = 1; i <= 2; ++i) {
+  for (std::size_t i = 1; i <= 2; ++i) {
     EXPECT_EQ(Lines()[i].from, to);
     EXPECT_NEAR(glm::distance(Lines()[i].to, to), 0.5f, 1e-5f);
     EXPECT_NEAR(platform::Angle(Lines()[i].to - to, from - to), 30.0f, 1e-3f);

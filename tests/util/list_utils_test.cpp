@@ -71,7 +71,7 @@ TEST_F(ListUtilsTest, ShuffleGivesEveryOrderEquallyFromItsOwnGenerator) {
   EXPECT_TRUE(DrewNothing(engineBefore, engine));  // the engine's generator is left alone
 
   std::vector<int> many(50);
-  for (int i = 0; i < 50; ++i) many[i] = i;
+  for (int i = 0; i < 50; ++i) many[static_cast<std::size_t>(i)] = i;
   std::vector<int> shuffled = many;
   ListUtils::Shuffle(shuffled);
   EXPECT_NE(shuffled, many);

@@ -82,7 +82,7 @@ TEST_F(HeardWorld, PitchTwoSoundsAnOctaveUpForHalfTheTime) {
   source->Play();
   const std::vector<float> heard = Listen(0.5);
 
-  EXPECT_NEAR(EndOfSound(heard), 0.25 * kOutputRate, 0.002 * kOutputRate);
+  EXPECT_NEAR(static_cast<double>(EndOfSound(heard)), 0.25 * kOutputRate, 0.002 * kOutputRate);
   EXPECT_FALSE(source->IsPlaying());
   // 880 Hz: about 2 x 880 zero crossings a second over the first 0.2 s.
   int crossings = 0;
@@ -95,7 +95,7 @@ TEST_F(HeardWorld, NonLoopingSourceFallsSilentAtTheEndOfItsClip) {
   AudioSource* source = AddSource(world, ToneClip(0.3f));
   source->Play();
   const std::vector<float> heard = Listen(1.0);
-  EXPECT_NEAR(EndOfSound(heard), 0.3 * kOutputRate, 0.002 * kOutputRate);
+  EXPECT_NEAR(static_cast<double>(EndOfSound(heard)), 0.3 * kOutputRate, 0.002 * kOutputRate);
   EXPECT_FALSE(source->IsPlaying());
   EXPECT_LT(Rms(Listen(0.5)), 1e-6);
 }
@@ -110,7 +110,7 @@ TEST_F(HeardWorld, PausedSourceIsSilentAndResumesWhereItWas) {
 
   source->UnPause();
   const std::vector<float> rest = Listen(0.5);
-  EXPECT_NEAR(EndOfSound(rest), 0.1 * kOutputRate, 0.003 * kOutputRate);
+  EXPECT_NEAR(static_cast<double>(EndOfSound(rest)), 0.1 * kOutputRate, 0.003 * kOutputRate);
   EXPECT_GT(Rms(rest, 0, static_cast<std::size_t>(0.09 * kOutputRate)), 0.1);
 }
 
@@ -119,12 +119,12 @@ TEST_F(HeardWorld, DelayedPlayIsSilentUntilItsDelayToTheSample) {
   source->PlayDelayed(0.1f);
   const std::vector<float> heard = Listen(0.3);
   // 0.1 s is 6 frames; the start falls on a frame edge only by rounding, so check the sample.
-  EXPECT_NEAR(FirstAudible(heard), 0.1 * kOutputRate, 8);
+  EXPECT_NEAR(static_cast<double>(FirstAudible(heard)), 0.1 * kOutputRate, 8);
 
   source->Stop();
   source->PlayDelayed(0.105f);  // inside a frame
   const std::vector<float> again = Listen(0.3);
-  EXPECT_NEAR(FirstAudible(again), 0.105 * kOutputRate, 8);
+  EXPECT_NEAR(static_cast<double>(FirstAudible(again)), 0.105 * kOutputRate, 8);
 }
 
 TEST_F(HeardWorld, StartsFromAPositionWrittenBeforePlay) {

@@ -25,27 +25,13 @@ inline void ExpectRect(platform::Rect actual, glm::vec2 position, glm::vec2 size
 
 class UiWorld : public testing_support::HeadlessWorld {
  public:
-  explicit UiWorld(glm::ivec2 screen = {1080, 1920}) {
-    platform::Screen::SetSize(screen.x, screen.y);
-    canvas = MakeCanvas("Canvas");
-  }
+  explicit UiWorld(glm::ivec2 screen = {1080, 1920});
 
-  platform::Canvas* MakeCanvas(std::string name, int sortOrder = 0) {
-    platform::SceneObject* object = CreateWith<platform::RectTransform>(std::move(name));
-    return object->AddComponent<platform::Canvas>([&](platform::Canvas& c) { c.sortOrder = sortOrder; });
-  }
+  platform::Canvas* MakeCanvas(std::string name, int sortOrder = 0);
 
   // A rectangle with anchors and pivot at `anchor`, placed and sized in canvas units.
   platform::RectTransform& Rect(std::string name, platform::Transform* parent, glm::vec2 position, glm::vec2 size,
-                                glm::vec2 anchor = glm::vec2(0.5f)) {
-    platform::SceneObject* object = CreateWith<platform::RectTransform>(std::move(name), parent);
-    auto& rect = static_cast<platform::RectTransform&>(object->transform());
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-  }
+                                glm::vec2 anchor = glm::vec2(0.5f));
   platform::RectTransform& Rect(std::string name, glm::vec2 position, glm::vec2 size) {
     return Rect(std::move(name), &canvas->transform(), position, size);
   }
@@ -59,18 +45,8 @@ class UiWorld : public testing_support::HeadlessWorld {
   void UiRelease(glm::vec2 screen) { Release(screen); Dispatch(); }
   void UiMove(glm::vec2 screen) { MoveTo(screen); Dispatch(); }
   void UiTap(glm::vec2 screen) { UiPress(screen); UiRelease(screen); }
-  void UiKey(platform::Key key) {
-    Pointer().PushKeyPress(key);
-    Pointer().PushKeyRelease(key);
-    Step(kFrame);
-    Dispatch();
-  }
-  void UiFrames(int count) {
-    for (int i = 0; i < count; ++i) {
-      Step(kFrame);
-      Dispatch();
-    }
-  }
+  void UiKey(platform::Key key);
+  void UiFrames(int count);
 
   platform::Canvas* canvas = nullptr;
 };

@@ -2,6 +2,7 @@
 // single frame must list them in the frame's order.
 #include <gtest/gtest.h>
 
+#include "platform/input/input_facade.h"
 #include "platform/packages/tween_engine.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/render/camera.h"
@@ -70,7 +71,7 @@ TEST(FrameOrder, EveryStepOfOneFrameRunsInItsPlace) {
   marked->AddComponent<SphereCollider>();
   marked->AddComponent<Marks>([&](Marks& m) { m.journal = &journal; });
 
-  world.Pointer().PushPointerPress({Screen::Width() / 2.0f, Screen::Height() / 2.0f});
+  world.Pointer().PushPointerPress({static_cast<float>(Screen::Width()) / 2.0f, static_cast<float>(Screen::Height()) / 2.0f});
   world.Step(HeadlessWorld::kFrame);
   EXPECT_EQ(journal, (Journal{"3 trigger enter", "4 pointer down", "5 Start", "2 input seen by Update", "6 Update",
                               "8 tween", "9 LateUpdate", "10 render"}));

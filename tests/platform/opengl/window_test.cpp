@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/facades.h"
+#include "platform/input/input_facade.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/headless_view.h"
 #include "platform/window/quit_signals.h"

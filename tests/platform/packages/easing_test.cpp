@@ -35,7 +35,7 @@ const std::vector<Named>& AllEases() {
 
 TEST(Easing, EveryCurveStartsAtExactlyZeroAndEndsAtExactlyOne) {
   ASSERT_EQ(static_cast<int>(AllEases().size()), kEaseCount);
-  for (int i = 0; i < kEaseCount; ++i) ASSERT_EQ(static_cast<int>(AllEases()[i].ease), i);  // table in enum order
+  for (int i = 0; i < kEaseCount; ++i) ASSERT_EQ(static_cast<int>(AllEases()[static_cast<std::size_t>(i)].ease), i);  // table in enum order
   const float nan = std::numeric_limits<float>::quiet_NaN();
   for (const Named& e : AllEases()) {
     SCOPED_TRACE(e.name);
@@ -90,7 +90,7 @@ TEST(Easing, OutFormMirrorsInFormForEveryFamily) {
   for (int in = static_cast<int>(Ease::InSine); in < kEaseCount; in += 3) {
     const Ease inEase = static_cast<Ease>(in);
     const Ease outEase = static_cast<Ease>(in + 1);
-    SCOPED_TRACE(AllEases()[in].name);
+    SCOPED_TRACE(AllEases()[static_cast<std::size_t>(in)].name);
     for (float t = 0.05f; t < 1.0f; t += 0.1f) EXPECT_NEAR(Evaluate(outEase, t), 1.0f - Evaluate(inEase, 1.0f - t), 1e-5f);
   }
 }

@@ -372,14 +372,14 @@ TYPED_TEST(TweenValueKinds, EveryComponentMovesAndEndsExactly) {
 }
 
 TEST(TweenEngineAllocations, StartingAndFinishingTweensAllocatesNothingOnceWarm) {
-  constexpr int kCount = 1000;
+  constexpr std::size_t kCount = 1000;
   TweenEngine engine;
   std::vector<Probe> owners(kCount);
   std::vector<float> values(kCount);
   std::vector<glm::vec4> colours(kCount);
-  int completions = 0;
+  std::size_t completions = 0;
   auto startAll = [&] {
-    for (int i = 0; i < kCount; ++i) {
+    for (std::size_t i = 0; i < kCount; ++i) {
       TweenBuilder b = i % 2 == 0 ? engine.To<float>([&values, i] { return values[i]; },
                                                      [&values, i](float v) { values[i] = v; }, 1.0f, 0.5f)
                                   : engine.To<glm::vec4>([&colours, i] { return colours[i]; },

@@ -1,0 +1,18 @@
+#pragma once
+// A tween member writes its authored fields once, as a list macro of entries
+//   X(type, name, default)             shown in the group of its type
+//   X(type, name, default, Section)    shown in that group (a clackworks::Section, tween_describe.h)
+// and says CLACKWORKS_AUTHORED_FIELDS(LIST) inside the class. That declares the fields, public and
+// in the list's order, and the VisitAuthoredFields(visit) template the inspector reads
+// (DescribeTween), so what the inspector shows cannot drift from what the member has.
+// CLACKWORKS_AUTHORED_NAMES(LIST) gives the names in order: {CLACKWORKS_AUTHORED_NAMES(LIST)}.
+#define CLACKWORKS_DECLARE_AUTHORED_FIELD(type, name, init, ...) type name = init;
+#define CLACKWORKS_VISIT_AUTHORED_FIELD(type, name, init, ...) \
+  visit(#name, name __VA_OPT__(, ::clackworks::Section::__VA_ARGS__));
+#define CLACKWORKS_AUTHORED_FIELDS(LIST)  \
+  LIST(CLACKWORKS_DECLARE_AUTHORED_FIELD) \
+  template <class Visit>                  \
+  void VisitAuthoredFields(Visit&& visit) { LIST(CLACKWORKS_VISIT_AUTHORED_FIELD) }
+
+#define CLACKWORKS_AUTHORED_FIELD_NAME(type, name, ...) #name,
+#define CLACKWORKS_AUTHORED_NAMES(LIST) LIST(CLACKWORKS_AUTHORED_FIELD_NAME)
