@@ -126,7 +126,7 @@ void UiEventSystem::SendMoves(const InputState& input) {
     if (!input.KeyWentDown(key)) continue;
     SceneObject* selected = selected_.get();
     if (!selected || !selected->ActiveInHierarchy()) return;
-    Send<MoveHandler>(HandlerObject<MoveHandler>(selected), [&](MoveHandler& h) { h.OnMove(direction); });
+    Send<MoveHandler>(HandlerObject<MoveHandler>(selected), [move = direction](MoveHandler& h) { h.OnMove(move); });
   }
 }
 
