@@ -34,10 +34,6 @@ SceneObject* PoolManager::Spawn(const Template& original, Transform* parent) {
     pool.idle.pop_back();
   }
   if (object) {
-    if (auto pending = returning_.find(object); pending != returning_.end()) {
-      CancelInvoke(pending->second.call);
-      returning_.erase(pending);
-    }
     object->transform().SetParent(parent, false);
   } else {
     object = world().Instantiate(original, parent);
@@ -58,13 +54,14 @@ void PoolManager::Despawn(SceneObject& object, float delaySeconds) {
     ReturnToPool(ref);
     return;
   }
-  returning_[&object] = {ref, Invoke([this, ref] { ReturnToPool(ref); }, delaySeconds)};
+  Invoke([this, ref] { ReturnToPool(ref); }, delaySeconds);
+  returning_[&object] = ref;
 }
 
 bool PoolManager::IsReturning(const SceneObject& object) {
-  std::erase_if(returning_, [](const auto& entry) { return !entry.second.object; });
+  std::erase_if(returning_, [](const auto& entry) { return !entry.second; });
   auto it = returning_.find(&object);
-  return it != returning_.end() && it->second.object.get() == &object;
+  return it != returning_.end() && it->second.get() == &object;
 }
 
 bool PoolManager::IsIdle(const SceneObject& object) const {

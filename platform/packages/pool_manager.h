@@ -5,8 +5,9 @@
 // Spawn gives an active instance under the parent at local position zero with no rotation,
 // reusing an idle one of the same template when there is one. Despawn deactivates the object and
 // keeps it for reuse once the delay has passed in scaled time. An object already on its way back
-// (or back) is not despawned again, and spawning an object cancels its pending return, so one
-// instance is never handed to two callers. The manager itself is made on
+// (or back) is not despawned again, so an idle instance never has a return pending that could
+// take it from its next user, and one instance is never handed to two callers. The manager
+// itself is made on
 // first use from the resource template "SYS Pool Manager" (or a bare object when there is none)
 // and kept across scenes.
 #include <map>
@@ -46,11 +47,7 @@ class PoolManager : public Component {
     std::string templateName;
   };
   std::map<const SceneObject*, Spawned> spawned_;  // which pool an instance returns to
-  struct Returning {
-    Ref<SceneObject> object;
-    InvokeId call = 0;
-  };
-  std::map<const SceneObject*, Returning> returning_;  // delayed returns not yet done
+  std::map<const SceneObject*, Ref<SceneObject>> returning_;  // delayed returns not yet done
   static Ref<PoolManager> instance;
 };
 
