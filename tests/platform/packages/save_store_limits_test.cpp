@@ -88,6 +88,16 @@ TEST_F(SaveStoreLimits, AnUnusableFileIsSetAsideTheBackupStandsInAndStaysTheBack
   }
 }
 
+TEST_F(SaveStoreLimits, BracketsInStringsAreTextNotNesting) {
+  const json record = {{"coins", 3}, {"note", "\\\"" + std::string(1000, '[') + "{"}};
+  ASSERT_TRUE(store.Store("Wallet", record));
+  ScopedLogCapture log;
+  json loaded;
+  ASSERT_TRUE(store.LoadInto("Wallet", loaded));
+  EXPECT_EQ(loaded, record);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
 TEST_F(SaveStoreLimits, WithoutAGoodBackupTheDamagedRecordIsOfferedToItsLoader) {
   WriteRaw(store.FilePath(), R"({"Wallet": {"coins": "459", "name": "kept"}, "Other": {"x": 1}})");
   ScopedLogCapture log;
