@@ -111,8 +111,8 @@ TEST(Program, AFifoInPlaceOfTheSaveIsSetAsideWithoutBlocking) {
   EXPECT_EQ(setAside, 1);
 }
 
-// The reproduction: a main file with string money beside a good backup used to reset the
-// player and, at the next start, copy the bad file over the backup.
+// A main file with string money beside a good backup used to reset the player and, at the next
+// start, copy the bad file over the backup.
 TEST(Program, ADamagedSaveStartsFromTheBackupAndTheBackupSurvivesTwoStarts) {
   testing_support::TempFolder data;
   nlohmann::json bad = kSavedPlayer;
