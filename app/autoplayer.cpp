@@ -11,6 +11,7 @@
 #include "game/lato_hanger.h"
 #include "game/lato_hanger_group.h"
 #include "game/lock_area.h"
+#include "game/ui_welcome_back.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/facades.h"
 #include "platform/core/world.h"
@@ -77,8 +78,19 @@ void Autoplayer::Update() {
 }
 
 bool Autoplayer::ChooseGesture() {
+  if (TryCollect()) return true;
   return TryUnlock() || TryMerge() || TryMergeFromHanger() || TryFillHanger() || TryBuy() || TrySpeedUp() ||
          TryTapRow();
+}
+
+bool Autoplayer::TryCollect() {
+  const UIWelcomeBack* welcome = world().FindObjectOfType<UIWelcomeBack>();
+  if (!welcome || !welcome->IsOpen()) return false;
+  if (auto at = ButtonFor(world(), UIWelcomeBack::kCollectEvent)) {
+    Tap(*at);
+    return true;
+  }
+  return false;
 }
 
 bool Autoplayer::TryUnlock() {

@@ -1,11 +1,11 @@
 #pragma once
 // Autoplayer: a player that only uses the pointer. Each time its hand is free it reads the scene
-// to choose one gesture — unlock a row it can afford, merge two equal toys on the board, merge a
-// hanger toy into an equal board toy, move the best board toy onto a free hanger, buy a toy, use
-// the speed-up, or tap a row — and then
-// performs it over the next frames exactly as a finger would: press, move, release. It pushes
-// pointer events into the world's input, so everything goes through the same UI events,
-// collider notifications and drag controller as a person's touches.
+// to choose one gesture — collect the welcome-back earnings, unlock a row it can afford, merge two
+// equal toys on the board, merge a hanger toy into an equal board toy, move the best board toy
+// onto a free hanger, buy a toy, use the speed-up, or tap a row — and then performs it over the
+// next frames exactly as a finger would: press, move, release. It pushes pointer events into the
+// world's input, so everything goes through the same UI events, collider notifications and drag
+// controller as a person's touches.
 #include <deque>
 #include <optional>
 
@@ -29,6 +29,7 @@ class Autoplayer : public platform::Component {
     glm::vec2 at{0};
   };
   bool ChooseGesture();
+  bool TryCollect();
   bool TryUnlock();
   bool TryMerge();
   bool TryMergeFromHanger();

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "app/autoplayer.h"
+#include "app/escape_key.h"
 #include "app/options.h"
 #include "app/run_summary.h"
 #include "content/game_content.h"
 #include "game/data_manager.h"
+#include "game/wall_clock.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/facades.h"
 #include "platform/core/world.h"
@@ -41,8 +43,10 @@ void PrepareWorld(platform::World& world, const Options& options) {
   const std::uint64_t seed =
       options.seed ? *options.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   platform::Random::InitState(seed);
+  if (options.now) world.Get<WallClock>().SetStart(*options.now);
   content::RegisterGame(world);
   world.LoadScene(content::kGameScene);
+  world.Create("Escape Key")->AddComponent<EscapeKey>();
   if (options.autoplay) world.Create("Autoplayer")->AddComponent<Autoplayer>();
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/packages/data_folder.h"
+
 namespace clackworks::app {
 namespace {
 
@@ -24,6 +26,12 @@ bool ParseSeed(const std::string& text, std::uint64_t& out) {
   return ec == std::errc() && ptr == end;
 }
 
+bool ParseUnixSeconds(const std::string& text, std::int64_t& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= 0;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -34,10 +42,17 @@ std::string UsageText() {
          "                     close after N real seconds); N from 1/60 (one frame) to 86400\n"
          "  --autoplay         let the automatic player use the pointer\n"
          "  --screenshot FILE  write a PNG of the game after the played seconds\n"
-         "  --data-dir DIR     keep the saved game and analytics in DIR\n"
+         "  --data-dir DIR     keep the saved game and analytics in DIR (default: " +
+         platform::DefaultDataFolder().string() + ")\n"
          "  --seed N           seed the random numbers\n"
+         "  --now SECONDS      take the wall clock at the start to be SECONDS since 1970 (UTC);\n"
+         "                     it then advances with the game (for time away)\n"
          "  --help             show this text\n"
-         "  --version          show the version\n";
+         "  --version          show the version\n"
+         "keys in the window:\n"
+         "  Esc                close the open page, else quit (the game is saved)\n"
+         "  F1                 the debug inspector\n"
+         "  F2                 debug lines\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -78,6 +93,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (const std::string* v = value(i, a)) {
         if (ParseSeed(*v, seed)) o.seed = seed;
         else result.error = "--seed takes a whole number, not '" + *v + "'";
+      }
+    } else if (a == "--now") {
+      std::int64_t now = 0;
+      if (const std::string* v = value(i, a)) {
+        if (ParseUnixSeconds(*v, now)) o.now = now;
+        else result.error = "--now takes whole seconds since 1970 (UTC), not '" + *v + "'";
       }
     } else {
       result.error = "unknown option '" + a + "' (see --help)";

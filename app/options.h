@@ -18,6 +18,7 @@ struct Options {
   std::filesystem::path screenshot;
   std::filesystem::path dataDir;  // empty: the user's data folder (an empty --data-dir is refused)
   std::optional<std::uint64_t> seed;
+  std::optional<std::int64_t> now;  // UTC seconds standing in for the wall clock at the start
   bool help = false;
   bool version = false;
 };

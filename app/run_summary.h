@@ -15,9 +15,8 @@ struct RunClock {
   double wallSeconds = 0;
 };
 
-// Called after the world has quit. "money" is the money the game holds (what the save keeps).
 // {"money":…, "clacks":…, "purchases":…, "merges":…, "maxLevel":…, "unlockedAreas":…,
-//  "frames":…, "simulatedSeconds":…, "wallSeconds":…}
+//  "offlineSeconds":…, "offlineEarnings":…, "frames":…, "simulatedSeconds":…, "wallSeconds":…}
 std::string RunSummaryJson(platform::World& world, const RunClock& clock);
 
 }  // namespace clackworks::app

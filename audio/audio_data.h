@@ -43,6 +43,7 @@ class AudioData : public platform::Object {
   glm::vec2 delay{0, 0};                      // least and greatest delay before the start, seconds
   glm::vec2 fade{0, 0};                       // fade-in (x) and fade-out (y) times; 0 is none
   float spatialBlend = 1;                     // 0 flat .. 1 fully positional
+  int maxVoices = 0;                          // > 0: skip a play while this many voices sound it
 
   // ---- Derived values, drawn afresh on each read
   // A random clip; none when there are no clips.

@@ -93,6 +93,7 @@ void AudioManager::SetEnvVolume(float value) {
 Ref<AudioUnit> AudioManager::Play(Ref<AudioData> audioData, glm::vec3 position, float volume) {
   // A definition without clips would only hold a silent voice until its delay ran out.
   if (!audioData || audioData->clips.empty()) return {};
+  if (audioData->maxVoices > 0 && PlayingVoicesOf(*audioData) >= audioData->maxVoices) return {};
   Ref<AudioUnit> unit = GetAudioUnit();
   if (!unit) return {};
   unit->SetAudioData(audioData);
@@ -114,6 +115,17 @@ Ref<AudioUnit> AudioManager::Play(std::string_view name) {
 }
 
 // ---- Voices
+
+int AudioManager::PlayingVoicesOf(const AudioData& audioData) {
+  Transform* playing = PlayingArea();
+  if (!playing) return 0;
+  int count = 0;
+  for (Transform* child : playing->Children()) {
+    AudioUnit* unit = child->sceneObject().GetComponent<AudioUnit>();
+    if (unit && unit->AudioData().get() == &audioData && unit->IsPlaying()) ++count;
+  }
+  return count;
+}
 
 Ref<AudioUnit> AudioManager::GetAudioUnit() {
   if (!enablePooling || !pool) return Pool_Create();

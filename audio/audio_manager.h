@@ -91,7 +91,8 @@ class AudioManager : public platform::Component {
   static float VolumeToDecibels(float value);
 
   // ---- Playing. Each returns the voice that plays, or none (and takes no voice) when the sound
-  // definition is missing, gone or has no clips.
+  // definition is missing, gone or has no clips, or when its `maxVoices` voices all still sound
+  // (a burst of one sound stays a few voices, not a wall of them).
   platform::Ref<AudioUnit> Play(platform::Ref<AudioData> audioData, glm::vec3 position, float volume);
   platform::Ref<AudioUnit> Play(platform::Ref<AudioData> audioData, float volume);
   platform::Ref<AudioUnit> Play(platform::Ref<AudioData> audioData);
@@ -109,6 +110,8 @@ class AudioManager : public platform::Component {
   platform::Ref<AudioUnit> GetAudioUnit();
   // Back to the pool (a voice already idle is kept once), or destroyed when pooling is off.
   void ReleaseAudioUnit(platform::Ref<AudioUnit> audioUnit);
+  // Voices in use that play this sound definition.
+  int PlayingVoicesOf(const AudioData& audioData);
   // Idle voices kept by the pool.
   int IdleCount() const { return pool ? pool->CountInactive() : 0; }
 

@@ -35,6 +35,7 @@ inline constexpr glm::vec4 kInk{0.08f, 0.10f, 0.20f, 1};     // dark text on lig
 inline constexpr glm::vec4 kGold{1.0f, 0.82f, 0.28f, 1};
 inline constexpr glm::vec4 kPanel{0.10f, 0.12f, 0.22f, 0.92f};  // dark panels
 inline constexpr glm::vec4 kMuted{0.62f, 0.68f, 0.85f, 1};   // secondary text
+inline constexpr glm::vec4 kReachGreen{0.42f, 0.95f, 0.52f, 1};  // a goal the player can pay now
 
 // A rectangle anchored (and pivoted) at `anchorPoint` of its parent.
 platform::RectTransform* UiRect(platform::World& world, std::string name, platform::Transform* parent,

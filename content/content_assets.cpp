@@ -70,6 +70,10 @@ GameSounds MakeSounds(const platform::AudioMixer& mixer) {
   GameSounds s;
   s.clack = Sound(clips.clack, mixer, "SoundFX", 0.85f, 0.1f, 0.06f);
   s.coin = Sound(clips.coin, mixer, "UI", 0.12f, 0.04f, 0.05f);
+  // A full board clacks 40 times a second, and the counter dings with each: a few voices of
+  // each at once are enough.
+  s.clack->maxVoices = 4;
+  s.coin->maxVoices = 2;
   s.click = Sound(clips.buttonClick, mixer, "UI", 0.7f, 0.05f, 0.04f);
   s.pop = Sound(clips.mergePop, mixer, "SoundFX", 0.7f, 0.05f, 0.05f);
   s.whoosh = Sound(clips.pageWhoosh, mixer, "UI", 0.45f, 0.05f, 0.04f);

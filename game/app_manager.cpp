@@ -5,6 +5,7 @@
 #include "game/data_manager.h"
 #include "game/events.h"
 #include "game/holder.h"
+#include "game/progress_keeper.h"
 #include "platform/core/facades.h"
 #include "platform/packages/event_bus.h"
 
@@ -41,7 +42,8 @@ void AppManager::SaveStatis() {
   clackworks::PlayerData& record = DataManager::PlayerData();
   // Before the game has taken the stored money, the running money is only the initial 0.
   if (moneyInPlay_) record.money = money;
-  record.Save();
+  if (ProgressKeeper* keeper = ProgressKeeper::instance.get()) keeper->SaveWith(record);
+  else record.Save();
 }
 
 void AppManager::OnApplicationQuit() { SaveStatis(); }

@@ -35,8 +35,11 @@ class AppManager : public platform::Component {
   // a + b held within the 32-bit range.
   static int32_t SaturatingAdd(int32_t a, int32_t b);
 
-  // Saves the player record, with the running money once the game has taken the stored money.
+  // Saves the player record, with the running money once the game has taken the stored money;
+  // with a ProgressKeeper in the scene, the game state goes in the same write.
   void SaveStatis();
+  // Applies the player record's sound, haptics and quality settings again (after a reset).
+  void ReapplySettings();
 
   // Settings handlers (settings_wiring.cpp), subscribed at creation.
   void OnSwitchAudio();

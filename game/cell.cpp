@@ -35,8 +35,10 @@ void Cell::AddItem() {
 }
 
 void Cell::ShowItem(const platform::SceneObject* item) {
-  if (const Lato* toy = LatoOn(item)) SetSlot(true, toy->Level());
+  if (const Lato* toy = LatoOn(item)) ShowLevel(toy->Level());
 }
+
+void Cell::ShowLevel(int32_t level) { SetSlot(true, level); }
 
 void Cell::HideItem() { SetSlot(false, 0); }
 

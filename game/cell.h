@@ -24,6 +24,8 @@ class Cell : public platform::Component {
   // Shows the slot with the level of the Lato on `item` (the drag token); no effect. An item
   // without a Lato changes nothing.
   void ShowItem(const platform::SceneObject* item);
+  // Shows the slot with `level`; no effect (a saved board coming back).
+  void ShowLevel(int32_t level);
   // Empties the cell.
   void HideItem();
   // Equal levels: the slot goes one level up, with the merge effect, and true. Else false and

@@ -5,6 +5,7 @@
 #include "game/app_manager.h"
 #include "game/game_stats.h"
 #include "game/sdk_manager.h"
+#include "game/ui_game.h"
 #include "platform/core/world.h"
 #include "platform/packages/publisher_sdk.h"
 
@@ -16,7 +17,12 @@ void LockArea::Start() {
 
 void LockArea::OnColliderPointerDown() {
   AppManager* app = AppManager::Instance();
-  if (app->Money() < cost) return;
+  if (app->Money() < cost) {
+    // Too dear: the pop tip says what it takes, as the buy button's does.
+    if (UIGame* screen = UIGame::instance.get(); screen && screen->popTip)
+      screen->popTip->AddPureText("NEED $" + std::to_string(cost));
+    return;
+  }
   app->SetMoney(app->Money() - cost);
   UnlockLatoHangerGroup();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // LockArea: a locked area hiding a hanger group. The pointer going down on its collider with
 // enough money pays `cost`, reveals the group, hides the lock and reports the mission change
-// (complete "UnlockArea<areaLevel + 1>", then started with number areaLevel + 1).
+// (complete "UnlockArea<areaLevel + 1>", then started with number areaLevel + 1). Without
+// enough money it changes nothing and the screen's pop tip shows "NEED $<cost>".
 #include <cstdint>
 
 #include "platform/canvas/text_label.h"

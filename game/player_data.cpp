@@ -80,14 +80,6 @@ void ReadFields(const json& record, PlayerData& data) {
   if (ReadInt32(record, kQualityLevel, quality)) data.qualityLevel = static_cast<QualityLevelType>(quality);
 }
 
-json ToRecord(const PlayerData& data) {
-  return json{{kMoney.key, data.money},
-              {kLevel.key, data.level},
-              {kEnableSound.key, data.enableSound},
-              {kEnableHaptic.key, data.enableHaptic},
-              {kQualityLevel.key, static_cast<int32_t>(data.qualityLevel)}};
-}
-
 platform::SaveStore& RegisteredStore() {
   platform::SaveStore& store = platform::Service<platform::SaveStore>();
   PlayerData::RegisterRecordCheck(store);
@@ -95,6 +87,14 @@ platform::SaveStore& RegisteredStore() {
 }
 
 }  // namespace
+
+json PlayerData::ToRecord() const {
+  return json{{kMoney.key, money},
+              {kLevel.key, level},
+              {kEnableSound.key, enableSound},
+              {kEnableHaptic.key, enableHaptic},
+              {kQualityLevel.key, static_cast<int32_t>(qualityLevel)}};
+}
 
 bool PlayerData::CheckRecord(const json& record, std::string& problem) {
   if (!record.is_object()) {
@@ -114,7 +114,7 @@ void PlayerData::RegisterRecordCheck(platform::SaveStore& store) {
   store.SetRecordCheck(std::string(kSaveKey), &PlayerData::CheckRecord, platform::SaveStore::Presence::kRequired);
 }
 
-bool PlayerData::Save() const { return RegisteredStore().Store(kSaveKey, ToRecord(*this)); }
+bool PlayerData::Save() const { return RegisteredStore().Store(kSaveKey, ToRecord()); }
 
 void PlayerData::Load() {
   platform::SaveStore& store = RegisteredStore();

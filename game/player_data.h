@@ -29,6 +29,8 @@ struct PlayerData {
   bool enableHaptic = true;
   QualityLevelType qualityLevel = QualityLevelType::Medium;
 
+  // The five fields as stored.
+  nlohmann::json ToRecord() const;
   // Stores the record under "Player Data", replacing an older one. False when it was not stored
   // (the store has said why).
   bool Save() const;

@@ -24,6 +24,14 @@ void AppManager::ApplySettings() {
   bus.Subscribe(Events::UI_BUTTON_SELECTOR_QUALITY, [self] { if (self) self->OnSelectorQuality(); }, "");
 }
 
+void AppManager::ReapplySettings() {
+  const clackworks::PlayerData& record = DataManager::PlayerData();
+  ApplySound(record.enableSound);
+  ApplyHaptic(record.enableHaptic);
+  // Unlike at creation a Medium is applied too: the engine may hold another level by now.
+  DataManager::QualityData().SetQualityLevel(record.qualityLevel);
+}
+
 void AppManager::ApplySound(bool enableSound) {
   AudioManager* audio = AudioManager::Instance();
   if (!audio) return;

@@ -18,10 +18,14 @@ std::shared_ptr<QualityData> MakeQualityData() {
   auto data = std::make_shared<QualityData>();
   auto low = Profile("Low", 0.0f, 0.0f, 1.0f);
   auto medium = Profile("Medium", 0.18f, 0.18f, 1.1f);
-  auto high = Profile("High", 0.26f, 0.45f, 0.95f);
-  auto ultra = Profile("Ultra", 0.32f, 0.7f, 0.85f);
-  ultra->colorGrading.saturation = 12;
-  ultra->colorGrading.contrast = 10;
+  // High and Ultra grade their colours too, so each reads as a step up from the level below on
+  // any driver (their extra MSAA samples may be capped, and bloom alone touches few pixels).
+  auto high = Profile("High", 0.28f, 0.5f, 0.9f);
+  high->colorGrading.saturation = 7;
+  high->colorGrading.contrast = 6;
+  auto ultra = Profile("Ultra", 0.34f, 0.75f, 0.82f);
+  ultra->colorGrading.saturation = 16;
+  ultra->colorGrading.contrast = 12;
   ultra->colorGrading.temperature = 4;
   ultra->colorGrading.postExposure = 0.05f;
   data->qualityInfos = {{QualityLevelType::Low, low},

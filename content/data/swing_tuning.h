@@ -17,8 +17,8 @@ namespace clackworks::content {
 // Swing cycle lengths in seconds: calm, and while a row is accelerated.
 inline constexpr float kCycleSeconds = 1.0f;
 inline constexpr float kAcceleratedCycleSeconds = 0.5f;
-// The calm swing range in degrees (the spheres turn about 60 degrees from straight down).
-inline constexpr float kCalmSwingRange = 40.0f;
+// The calm swing range in degrees (the spheres turn about 65 degrees from straight down).
+inline constexpr float kCalmSwingRange = 24.0f;
 
 // The angle factor: a pendulum's half swing, 0 at the ends with full speed, 1 at the half, flat.
 platform::Curve SwingAngleCurve();

@@ -5,6 +5,7 @@
 #include "content/canvas_kit.h"
 #include "content/content_assets.h"
 #include "content/data/economy.h"
+#include "content/scene/goal_progress.h"
 #include "content/scene/screen_button.h"
 #include "game/events.h"
 #include "platform/core/world.h"
@@ -26,6 +27,17 @@ UICounter* BuildCounter(platform::World& world, platform::Transform* page, GameA
   UiText(UiStretch(world, "Sign", iconRect)->sceneObject(), "$", 58, {0.62f, 0.38f, 0.02f, 1});
   platform::RectTransform* textRect = UiRect(world, "Text", bar, anchor::kCenter, {40, 0}, {460, 110});
   platform::TextLabel* text = UiText(textRect->sceneObject(), "0", 76, kWhite);
+  // The way to the next toy or row: a thin bar along the pill's lower edge.
+  constexpr glm::vec2 kGoalTrack{380, 10};
+  platform::RectTransform* track = UiRect(world, "Goal Track", bar, anchor::kBottom, {40, 12}, kGoalTrack);
+  UiShape(track->sceneObject(), {1, 1, 1, 0.14f}, kGoalTrack.y / 2);
+  platform::RectTransform* fill = UiRect(world, "Goal Fill", track, anchor::kLeft, {0, 0}, {0, kGoalTrack.y});
+  platform::ProceduralImage* fillShape = UiShape(fill->sceneObject(), kGold, kGoalTrack.y / 2);
+  bar->sceneObject().AddComponent<GoalProgress>([&](GoalProgress& g) {
+    g.fill = fill;
+    g.fillShape = fillShape;
+    g.fullWidth = kGoalTrack.x;
+  });
   // The first scale tween is the rise, the second the fall (UICounter takes them in this order).
   textRect->sceneObject().AddComponent<TweenScale>([](TweenScale& t) {
     t.valueOut = {1.16f, 1.16f, 1};
@@ -62,13 +74,14 @@ UIButton* BuildBuyButton(platform::World& world, platform::Transform* bar, GameA
   ButtonParts parts = BuildButtonLook(world, "Buy Button", bar, anchor::kBottom, {0, kButtonsY}, {{460, 200}, green, 48, 12});
   platform::RectTransform* title = UiRect(world, "Title", parts.root, anchor::kTop, {0, -18}, {440, 90});
   UiText(title->sceneObject(), "BUY TOY", 64, kWhite);
-  // The price on a white pill: a status dot (tinted with the button) and the amount.
-  platform::RectTransform* pill = UiRect(world, "Price", parts.root, anchor::kBottom, {0, 22}, {300, 72});
+  // The price on a white pill: a status dot (tinted with the button) and the amount. The pill
+  // holds the longest price there is, "$2147483647", clear of the dot.
+  platform::RectTransform* pill = UiRect(world, "Price", parts.root, anchor::kBottom, {0, 22}, {430, 72});
   UiShape(pill->sceneObject(), {1, 1, 1, 0.96f}, 36);
   platform::RectTransform* dotRect = UiRect(world, "Dot", pill, anchor::kLeft, {14, 2}, {60, 60});
   platform::TextLabel* dot = UiText(dotRect->sceneObject(), "\u25CF", 48, green);
-  platform::RectTransform* costRect = UiRect(world, "Cost", pill, anchor::kCenter, {18, 0}, {220, 64});
-  platform::TextLabel* cost = UiText(costRect->sceneObject(), "$" + std::to_string(kFirstToyPrice), 50, kInk);
+  platform::RectTransform* costRect = UiRect(world, "Cost", pill, anchor::kCenter, {30, 0}, {340, 64});
+  platform::TextLabel* cost = UiText(costRect->sceneObject(), "$" + std::to_string(kFirstToyPrice), 46, kInk);
   UIButton* button = AddPushButton(parts, Events::ADD_LATOITEM, assets);
   parts.root->sceneObject().AddComponent<UIButtonColorChange>([&](UIButtonColorChange& c) {
     c.enableColor = green;

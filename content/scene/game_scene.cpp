@@ -2,12 +2,15 @@
 
 #include "content/content_assets.h"
 #include "content/data/economy.h"
+#include "content/data/time_away_tuning.h"
 #include "content/scene/game_screen.h"
 #include "content/scene/hanger_rows.h"
 #include "content/scene/merge_board.h"
 #include "content/scene/world_stage.h"
 #include "content/templates/drag_token.h"
 #include "game/game_manager.h"
+#include "game/progress_keeper.h"
+#include "game/ui_welcome_back.h"
 #include "game/sdk_manager.h"
 #include "platform/core/world.h"
 
@@ -31,7 +34,11 @@ void BuildGameScene(platform::World& world) {
     g.latoHangerGroupList = rows.groups;
   });
 
-  BuildGameScreen(world, assets);
+  UIWelcomeBack* welcome = BuildGameScreen(world, assets);
+  world.Create("Progress Keeper")->AddComponent<ProgressKeeper>([&](ProgressKeeper& keeper) {
+    keeper.timeAway = MakeTimeAwayData();
+    keeper.welcomeBack = welcome;
+  });
 }
 
 }  // namespace clackworks::content

@@ -6,6 +6,7 @@
 #include "content/scene/game_page.h"
 #include "content/scene/options_page.h"
 #include "content/scene/screen_overlays.h"
+#include "content/scene/welcome_page.h"
 #include "game/app_manager.h"
 #include "game/events.h"
 #include "game/game_manager.h"
@@ -58,7 +59,7 @@ void WireFeedback(platform::World& world, const GamePage& page, UIPopTip* popTip
 
 }  // namespace
 
-void BuildGameScreen(platform::World& world, GameAssets& assets) {
+UIWelcomeBack* BuildGameScreen(platform::World& world, GameAssets& assets) {
   platform::SceneObject* root = world.CreateWith<platform::RectTransform>("Canvas");
   root->AddComponent<platform::Canvas>();
   platform::Transform* canvas = &root->transform();
@@ -68,6 +69,7 @@ void BuildGameScreen(platform::World& world, GameAssets& assets) {
   UIPopTip* popTip = BuildPopTip(world, canvas, assets);
   UINotification* notification = BuildNotification(world, canvas, assets);
   UIPage* options = BuildOptionsPage(world, canvas, assets);
+  UIWelcomeBack* welcome = BuildWelcomePage(world, canvas, assets);
   TweenAlpha* hand = BuildFinger(world, canvas, assets);
 
   root->AddComponent<UIGame>([&](UIGame& screen) {
@@ -81,6 +83,7 @@ void BuildGameScreen(platform::World& world, GameAssets& assets) {
     screen.money = page.counter;
   });
   WireFeedback(world, page, popTip, notification, hand);
+  return welcome;
 }
 
 }  // namespace clackworks::content

@@ -5,6 +5,7 @@
 
 #include "content/content_assets.h"
 #include "content/data/economy.h"
+#include "content/scene/lock_look.h"
 #include "content/scene/scene_layout.h"
 #include "content/templates/hanger_template.h"
 #include "game/lato_group_line.h"
@@ -130,17 +131,30 @@ LockArea* BuildLock(platform::World& world, int row, int areaLevel, int cost, pl
     s.sprite = assets.sprites.lock;
     s.size = {layout::kRowCardWidth, kCardHeight};
   });
+  // The glow of an affordable lock, behind the padlock and the price.
+  platform::SceneObject* glow = world.Create("Glow", &lock->transform());
+  glow->transform().SetLocalPosition({-0.6f, -0.1f, -0.05f});
+  auto* glowSprite = glow->AddComponent<platform::SpriteRenderer>([&](platform::SpriteRenderer& s) {
+    s.sprite = assets.sprites.glow;
+    s.size = {13.0f, 5.2f};
+  });
   BuildPadlock(world, lock->transform(), {-3.3f, -0.1f, -0.3f}, assets);
   Label(world, "Title", lock->transform(), {1.2f, 0.75f, -0.1f}, "UNLOCK ROW " + std::to_string(row + 1), 0.62f,
         {0.78f, 0.84f, 1.0f, 1});
   platform::TextLabel* price =
       Label(world, "Price", lock->transform(), {1.2f, -0.45f, -0.1f}, "$" + std::to_string(cost), 1.3f, {1.0f, 0.84f, 0.3f, 1});
-  return lock->AddComponent<LockArea>([&](LockArea& area) {
-    area.areaLevel = areaLevel;
-    area.cost = cost;
-    area.textCost = price;
-    area.latoHangerGroup = &group;
+  LockArea* area = lock->AddComponent<LockArea>([&](LockArea& a) {
+    a.areaLevel = areaLevel;
+    a.cost = cost;
+    a.textCost = price;
+    a.latoHangerGroup = &group;
   });
+  lock->AddComponent<LockLook>([&](LockLook& look) {
+    look.lock = area;
+    look.price = price;
+    look.glow = glowSprite;
+  });
+  return area;
 }
 
 }  // namespace

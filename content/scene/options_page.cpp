@@ -4,11 +4,12 @@
 
 #include "content/canvas_kit.h"
 #include "content/content_assets.h"
+#include "content/scene/bottom_sheet.h"
+#include "content/scene/music_setting.h"
+#include "content/scene/reset_button.h"
 #include "content/scene/screen_button.h"
 #include "game/events.h"
-#include "platform/canvas/canvas_group.h"
 #include "platform/core/world.h"
-#include "tween/tween_alpha.h"
 #include "tween/tween_color.h"
 #include "tween/tween_position.h"
 #include "ui/ui_button.h"
@@ -66,7 +67,7 @@ Indicator BuildIndicator(platform::World& world, platform::Transform* parent, Ga
 
 UIButtonSwitch* BuildSwitch(platform::World& world, platform::Transform* sheet, const char* name, const char* icon,
                             const char* title, glm::vec2 position, std::string_view eventName, GameAssets& assets) {
-  ButtonParts parts = BuildButtonLook(world, name, sheet, anchor::kTop, position, {{490, 145}, kRowFace, 36, 8});
+  ButtonParts parts = BuildButtonLook(world, name, sheet, anchor::kTop, position, {{490, 128}, kRowFace, 36, 8});
   platform::RectTransform* label = UiRect(world, "Label", parts.root, anchor::kLeft, {30, 0}, {250, 80});
   UiText(label->sceneObject(), std::string(icon) + " " + title, 40, kWhite, platform::Alignment::MiddleLeft);
   const Indicator indicator = BuildIndicator(world, parts.root, assets);
@@ -91,10 +92,10 @@ UIButtonSwitch* BuildSwitch(platform::World& world, platform::Transform* sheet, 
 
 UIButtonSelector* BuildQualitySelector(platform::World& world, platform::Transform* sheet, GameAssets& assets) {
   ButtonParts parts =
-      BuildButtonLook(world, "Quality Selector", sheet, anchor::kTop, {0, -300}, {{1000, 120}, kRowFace, 36, 8});
-  platform::RectTransform* label = UiRect(world, "Label", parts.root, anchor::kLeft, {30, 0}, {400, 80});
-  UiText(label->sceneObject(), "\u2605 QUALITY", 40, kWhite, platform::Alignment::MiddleLeft);
-  platform::RectTransform* valueBox = UiRect(world, "Value Box", parts.root, anchor::kRight, {-24, 0}, {330, 88});
+      BuildButtonLook(world, "Quality Selector", sheet, anchor::kTop, {255, -280}, {{490, 128}, kRowFace, 36, 8});
+  platform::RectTransform* label = UiRect(world, "Label", parts.root, anchor::kLeft, {30, 0}, {200, 80});
+  UiText(label->sceneObject(), "\u2605 QUALITY", 36, kWhite, platform::Alignment::MiddleLeft);
+  platform::RectTransform* valueBox = UiRect(world, "Value Box", parts.root, anchor::kRight, {-20, 0}, {230, 88});
   UiShape(valueBox->sceneObject(), {0.09f, 0.11f, 0.20f, 1}, 44);
   platform::RectTransform* value = UiStretch(world, "Value", valueBox);
   value->SetSizeDelta({-60, 0});
@@ -123,36 +124,19 @@ UIButton* BuildCloseButton(platform::World& world, platform::Transform* sheet, G
 }  // namespace
 
 UIPage* BuildOptionsPage(platform::World& world, platform::Transform* canvas, GameAssets& assets) {
-  platform::RectTransform* root =
-      UiRect(world, "Page Options", canvas, anchor::kBottom, {0, -kOptionsSheetHeight}, {1080, kOptionsSheetHeight});
-  platform::SceneObject& page = root->sceneObject();
-  page.AddComponent<platform::CanvasGroup>();
-  auto* fade = page.AddComponent<TweenAlpha>([](TweenAlpha& t) {
-    t.timeIn = 0.25f;
-    t.timeOut = 0.25f;
-    t.startState = Tweenable::StartStateType::Out;
-  });
-  auto* slide = page.AddComponent<TweenPosition>([](TweenPosition& t) {
-    t.valueIn = {0, 0, 0};
-    t.valueOut = {0, -kOptionsSheetHeight, 0};
-    t.timeIn = 0.3f;
-    t.timeOut = 0.25f;
-    t.easeOut = platform::Ease::InCubic;
-    t.startState = Tweenable::StartStateType::Out;
-  });
-
-  // The sheet runs on below the screen's edge, so only its upper corners are round.
-  constexpr float kBelow = 80;
-  platform::RectTransform* sheet =
-      UiRect(world, "Sheet", root, anchor::kBottom, {0, -kBelow}, {1080, kOptionsSheetHeight + kBelow});
-  UiShape(sheet->sceneObject(), kPanel, 56, platform::ProceduralShape::RoundedRectangle, true);
+  const BottomSheet bottomSheet = BuildBottomSheet(world, canvas, "Page Options", kOptionsSheetHeight, assets);
+  platform::SceneObject& page = bottomSheet.page->sceneObject();
+  platform::RectTransform* sheet = bottomSheet.panel;
   platform::RectTransform* title = UiRect(world, "Title", sheet, {0, 1}, {48, -28}, {500, 90});
   UiText(title->sceneObject(), "OPTIONS", 58, kWhite, platform::Alignment::MiddleLeft);
   BuildCloseButton(world, sheet, assets);
+  BuildResetButton(world, sheet, assets);
 
   UIButtonSwitch* sound = BuildSwitch(world, sheet, "Sound Switch", "\u266A", "SOUND", {-255, -135},
                                       Events::UI_BUTTON_SWITCH_AUDIO, assets);
-  UIButtonSwitch* haptic = BuildSwitch(world, sheet, "Haptics Switch", "\u2261", "HAPTICS", {255, -135},
+  UIButtonSwitch* music =
+      BuildSwitch(world, sheet, "Music Switch", "\u266B", "MUSIC", {255, -135}, kMusicSwitchEvent, assets);
+  UIButtonSwitch* haptic = BuildSwitch(world, sheet, "Haptics Switch", "\u2261", "HAPTICS", {-255, -280},
                                        Events::UI_BUTTON_SWITCH_HAPTIC, assets);
   UIButtonSelector* quality = BuildQualitySelector(world, sheet, assets);
   page.AddComponent<UIOptions>([&](UIOptions& o) {
@@ -160,26 +144,16 @@ UIPage* BuildOptionsPage(platform::World& world, platform::Transform* canvas, Ga
     o.buttonHaptic = haptic;
     o.buttonQuality = quality;
   });
+  // Made at scene start, not at the page's first opening, so a stored "off" holds from the start.
+  platform::SceneObject* musicSetting = world.Create("Music Setting");
+  musicSetting->AddComponent<MusicSetting>([&](MusicSetting& m) {
+    if (platform::SceneObject* loop = world.Find("Music"))  // the stage's music loop
+      m.music = loop->GetComponent<platform::AudioSource>();
+    m.button = music;
+  });
 
-  auto* pageComponent = page.AddComponent<UIPage>([&](UIPage& p) {
-    p.activeWhenIn = true;
-    p.disactiveWhenOut = true;
-    p.delayDisactive = 0.35f;
-    p.audioIn = assets.sounds.whoosh.get();
-    p.audioOut = assets.sounds.whoosh.get();
-  });
-  const platform::Ref<TweenAlpha> fadeRef = fade;
-  const platform::Ref<TweenPosition> slideRef = slide;
-  pageComponent->onIn.AddListener([fadeRef, slideRef] {
-    if (fadeRef) fadeRef->SetState(true);
-    if (slideRef) slideRef->SetState(true);
-  });
-  pageComponent->onOut.AddListener([fadeRef, slideRef] {
-    if (fadeRef) fadeRef->SetState(false);
-    if (slideRef) slideRef->SetState(false);
-  });
   page.SetActive(false);
-  return pageComponent;
+  return bottomSheet.page;
 }
 
 }  // namespace clackworks::content

@@ -1,7 +1,8 @@
 #pragma once
-// The options page: a sheet that slides up over the bottom band of the screen (where no
-// collider stands, so its controls never sit over the scene's colliders), with the sound and
-// haptics switches, the quality selector ("Low", "Medium", "High", "Ultra") and a close button.
+// The options page: a sheet (bottom_sheet.h) that slides up over the bottom band of the screen
+// (where no collider stands, so its controls never sit over the scene's colliders), with the
+// sound, music and haptics switches, the quality selector ("Low", "Medium", "High", "Ultra"),
+// RESET PROGRESS (reset_button.h) and a close button.
 // It is hidden (inactive) until the first UI_OPTIONS_OPEN; UIOptions then shows the stored
 // settings. The controls carry the event names the settings wiring and the game screen listen
 // for.

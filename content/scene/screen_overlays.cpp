@@ -2,6 +2,8 @@
 
 #include "content/canvas_kit.h"
 #include "content/content_assets.h"
+#include "content/scene/hud_tidy.h"
+#include "content/scene/scene_layout.h"
 #include "content/sprites/sprite_shapes.h"
 #include "content/templates/template_names.h"
 #include "game/data_manager.h"
@@ -47,8 +49,12 @@ ScreenAreas BuildScreenAreas(platform::World& world, platform::Transform* canvas
     a.hapticType = platform::HapticPreset::Selection;
   });
 
-  areas.hud = UiStretch(world, "HUD Area", canvas)->sceneObject().AddComponent<UIHudArea>([&](UIHudArea& a) {
+  platform::SceneObject& hud = UiStretch(world, "HUD Area", canvas)->sceneObject();
+  areas.hud = hud.AddComponent<UIHudArea>([&](UIHudArea& a) {
     a.prefabInfos = {{UIHudArea::Type::AddPoint, Find(world, names::kHudItem)}};
+  });
+  hud.AddComponent<HudTidy>([](HudTidy& tidy) {
+    for (float pivotY : layout::kRowY) tidy.lanes.push_back({pivotY, pivotY + layout::kAmountLaneAbovePivot});
   });
   areas.damageNums = UiStretch(world, "Damage Num Area", canvas)->sceneObject().AddComponent<UIDamageNumArea>(
       [&](UIDamageNumArea& a) { a.damageNumPrefab = Find(world, names::kDamageNum); });

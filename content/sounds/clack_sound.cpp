@@ -1,5 +1,7 @@
-// The clack of two hard balls: a few milliseconds of high-passed noise (the impact) over the
-// ring of the balls, three damped inharmonic partials between 2 and 6 kHz.
+// The clack of two hard balls: a short knock of the balls' bodies (a low damped tone), their
+// ring (damped inharmonic partials, the lowest near 1.3 kHz) and a breath of filtered noise
+// at the hit. The energy sits below 2 kHz and above 4 kHz: many clacks together stay round
+// instead of biting in the ear's most sensitive band.
 #include <cstdint>
 
 #include "content/sounds/game_sounds.h"
@@ -14,29 +16,37 @@ using namespace sound_shaping;
 namespace synth = platform::synth;
 
 struct ClackVariant {
-  float pitch;       // scales the ring's partials
+  float pitch;       // scales the ring's partials and the knock
   float brightness;  // level of the click and of the upper partials
   std::uint32_t seed;
 };
 
-constexpr float kLength = 0.16f;
-constexpr float kRingHz = 2450;
-constexpr float kRingDecay = 0.022f;
+constexpr float kLength = 0.12f;
+constexpr float kRingHz = 1320;
+constexpr float kRingDecay = 0.018f;
+constexpr float kKnockHz = 430;
+constexpr float kKnockDecay = 0.01f;
 
 Samples Clack(const ClackVariant& v) {
   const std::size_t length = Count(kLength);
 
+  // The hit: noise through a low-pass (the thud of the contact), with a little air above the
+  // ring's band; the 2-4 kHz band in between is left out.
   Samples click = synth::WhiteNoise(Count(0.006f), v.seed);
-  synth::Apply(synth::Biquad::HighPass(2500, 0.7f, kSoundSampleRate), click);
-  synth::Multiply(click, synth::ExponentialDecay(click.size(), kSoundSampleRate, 0.001f));
+  Samples air = click;
+  synth::Apply(synth::Biquad::LowPass(1600, 0.7f, kSoundSampleRate), click);
+  synth::Apply(synth::Biquad::HighPass(6500, 0.7f, kSoundSampleRate), air);
+  synth::MixInto(click, air, 0.35f * v.brightness);
+  synth::Multiply(click, synth::ExponentialDecay(click.size(), kSoundSampleRate, 0.0012f));
 
   const Partial ring[] = {
       {1.00f, 1.00f, 1.00f},
-      {1.62f, 0.55f * v.brightness, 0.75f},
-      {2.31f, 0.30f * v.brightness, 0.55f},
+      {2.76f, 0.16f * v.brightness, 0.45f},
+      {5.40f, 0.22f * v.brightness, 0.35f},
   };
   Samples clack = Struck(kRingHz * v.pitch, ring, kLength, kRingDecay);
-  synth::MixInto(clack, click, 2.5f * v.brightness);
+  synth::MixInto(clack, DampedSine(kKnockHz * v.pitch, kLength, kKnockDecay), 0.7f);
+  synth::MixInto(clack, click, 2.0f * v.brightness);
   clack.resize(length);
   return clack;
 }

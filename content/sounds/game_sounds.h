@@ -19,8 +19,8 @@ inline constexpr float kMusicPeakDecibels = -12;
 
 using SoundClips = std::vector<platform::AudioClipRef>;
 
-// Two hard balls meeting: a bright click with a short ring in the 2-6 kHz range. 4 variants,
-// about 0.16 s.
+// Two hard balls meeting: a knock and a short ring near 1.3 kHz, little energy in 2-4 kHz.
+// 4 variants, about 0.12 s.
 SoundClips MakeClackClips();
 // A bright two-note metallic ding, B5 then E6. 3 variants, about 0.26 s.
 SoundClips MakeCoinClips();

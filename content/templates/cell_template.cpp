@@ -35,6 +35,7 @@ Cell* BuildCell(platform::World& world, platform::Transform& parent, glm::vec3 l
 
   Lato* slot = BuildToy(world, cell->transform(), ToyPlace::Cell, assets);
   slot->transform().SetLocalPosition({0, layout::kCellPivotY, 0});
+  slot->transform().SetLocalScale(glm::vec3(layout::kCellToyScale));
   slot->sceneObject().SetActive(false);
   return cell->AddComponent<Cell>([&](Cell& c) {
     c.hasLato = false;

@@ -39,9 +39,10 @@ void AddStepTweens(platform::SceneObject& root) {
 platform::SceneObject* BuildHudItem(platform::World& world, platform::Transform* parent) {
   platform::RectTransform* root = UiRect(world, names::kHudItem, parent, anchor::kCenter, {0, 0}, {300, 90});
   AddStepTweens(root->sceneObject());
-  // The amount stands above the clack point and grows out of it.
+  // The amount stands above the clack point, clear of the spheres that meet there, and grows
+  // out of it.
   platform::RectTransform* textRect = UiStretch(world, "Text", root);
-  textRect->SetAnchoredPosition({0, 46});
+  textRect->SetAnchoredPosition({0, 66});
   platform::TextLabel* text = UiText(textRect->sceneObject(), "+ $2", 34, kGold);
   // Pop in, settle, then rise and fade. The item measures each movement from where it stands,
   // so only the first and the last pose carry an offset.
@@ -50,8 +51,8 @@ platform::SceneObject* BuildHudItem(platform::World& world, platform::Transform*
     item.stepInfos = {
         {0.0f, 0.5f, {0, -16}, Ease::OutBack, 0.14f},
         {1.0f, 1.1f, {0, 0}, Ease::OutQuad, 0.1f},
-        {1.0f, 1.0f, {0, 0}, Ease::OutCubic, 0.5f},
-        {0.0f, 0.85f, {0, 70}, Ease::Linear, 0.0f},
+        {1.0f, 1.0f, {0, 0}, Ease::OutCubic, 0.35f},
+        {0.0f, 0.85f, {0, 24}, Ease::Linear, 0.0f},
     };
   });
   return &root->sceneObject();

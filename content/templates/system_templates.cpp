@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "audio/audio_unit.h"
+#include "audio/master_limiter.h"
 #include "content/content_assets.h"
 #include "content/templates/template_names.h"
 #include "game/app_manager.h"
@@ -60,6 +61,12 @@ void RegisterSystemTemplates(platform::World& world, GameAssets& assets) {
       if (const platform::Template* voice = w.FindTemplate(names::kAudioUnit)) m.audioUnitPrefab = *voice;
       m.playQueueGap = 0.05f;
       m.playQueueMaxLength = 8;
+    });
+    // Headroom for the busiest moments: the whole mix stays under -4 dBFS.
+    root->AddComponent<MasterLimiter>([&](MasterLimiter& limiter) {
+      limiter.mixer = assets.mixer;
+      limiter.ceilingDecibels = -4;
+      limiter.releaseDecibelsPerSecond = 30;
     });
     return root;
   });

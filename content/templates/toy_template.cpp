@@ -5,6 +5,8 @@
 #include "content/content_assets.h"
 #include "content/data/swing_tuning.h"
 #include "content/data/toy_geometry.h"
+#include "content/scene/scene_layout.h"
+#include "content/templates/toy_label.h"
 #include "platform/core/space.h"
 #include "platform/core/world.h"
 #include "platform/physics/layers.h"
@@ -15,10 +17,12 @@
 namespace clackworks::content {
 namespace {
 
-constexpr float kLabelSize = 0.46f;        // world units, line height
-// Narrowed, so that amounts of five and six digits still sit on their spheres.
-constexpr float kLabelWidth = 0.7f;
+// Line height in world units: digits 11.7 px high on a 540 x 960 screen (0.63 of the line).
+constexpr float kLabelSize = 0.76f;
+// The label may take this share of its sphere's diameter.
+constexpr float kLabelWidthOfSphere = 0.86f;
 constexpr float kTokenLift = -1.5f;        // the token's look, toward the camera
+constexpr float kTokenScale = 0.8f;        // the toy in the hand, a little smaller than on a hanger
 constexpr float kKnobDiameter = 0.3f;
 
 platform::Transform* Part(platform::World& world, const char* name, platform::Transform& parent) {
@@ -62,15 +66,28 @@ platform::Transform* BuildSphere(platform::World& world, const char* sphereName,
   return sphere;
 }
 
-platform::TextLabel* BuildLabel(platform::World& world, const char* name, platform::Transform& parent) {
+// `toyScale`: the toy's own scale in its place; the label keeps its size on the screen.
+platform::TextLabel* BuildLabel(platform::World& world, const char* name, platform::Transform& parent,
+                                float toyScale) {
   platform::SceneObject* object = world.Create(name, &parent);
-  object->transform().SetLocalScale({kLabelWidth, 1, 1});
-  return object->AddComponent<platform::TextLabel>([](platform::TextLabel& label) {
+  platform::TextLabel* text = object->AddComponent<platform::TextLabel>([&](platform::TextLabel& label) {
     label.SetText("+2");
-    label.fontSize = kLabelSize;
+    label.fontSize = kLabelSize / toyScale;
     label.SetColor({1, 1, 1, 1});
     label.raycastTarget = false;
   });
+  object->AddComponent<ToyLabel>(
+      [](ToyLabel& fit) { fit.maxWidth = kLabelWidthOfSphere * 2 * kSphereRadius; });
+  return text;
+}
+
+float ToyScale(ToyPlace place) {
+  switch (place) {
+    case ToyPlace::Cell: return layout::kCellToyScale;
+    case ToyPlace::Token: return kTokenScale;
+    case ToyPlace::Hanger: break;
+  }
+  return 1;
 }
 
 }  // namespace
@@ -115,6 +132,7 @@ Lato* BuildToy(platform::World& world, platform::Transform& parent, ToyPlace pla
   if (token) {
     look = Part(world, "Look", root->transform());
     look->SetLocalPosition({0, 0, kTokenLift});
+    look->SetLocalScale(glm::vec3(kTokenScale));
     platform::Transform* knob = Part(world, "Knob", *look);
     knob->SetLocalScale(glm::vec3(kKnobDiameter));
     knob->sceneObject().AddComponent<platform::MeshRenderer>([&](platform::MeshRenderer& r) {
@@ -126,8 +144,8 @@ Lato* BuildToy(platform::World& world, platform::Transform& parent, ToyPlace pla
   Lato* toy = root->AddComponent<Lato>();
   toy->sphereL = BuildSphere(world, "Sphere L", "Line L", *look, swings, assets, toy->lineL, toy->trailL);
   toy->sphereR = BuildSphere(world, "Sphere R", "Line R", *look, swings, assets, toy->lineR, toy->trailR);
-  toy->textL = BuildLabel(world, "Text L", *look);
-  toy->textR = BuildLabel(world, "Text R", *look);
+  toy->textL = BuildLabel(world, "Text L", *look, ToyScale(place));
+  toy->textR = BuildLabel(world, "Text R", *look, ToyScale(place));
   if (swings) toy->audioCollide = assets.sounds.clack.get();
   toy->lineLengthCurve = LineLengthCurve();
   toy->lineLengthMax = kLineLengthMax;

@@ -25,7 +25,7 @@ struct GameAssets;
 enum class ToyPlace { Hanger, Cell, Token };
 
 // The sphere collider a toy is picked by, around its spheres at rest.
-inline constexpr float kPickRadius = 1.25f;
+inline constexpr float kPickRadius = 2.0f;
 
 // A toy of level 0 as a child of `parent`, at its origin, in the rest pose.
 Lato* BuildToy(platform::World& world, platform::Transform& parent, ToyPlace place, GameAssets& assets);

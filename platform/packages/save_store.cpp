@@ -64,11 +64,11 @@ const nlohmann::json& SaveStore::DamagedRecord(std::string_view key) const {
   return found == damagedRecords_.end() ? kNone : *found;
 }
 
-std::string SaveStore::CheckProblem(const json& records) const {
+std::string SaveStore::CheckProblem(const json& records, bool requireAll) const {
   for (const auto& [key, registered] : checks_) {
     auto found = records.find(key);
     if (found == records.end()) {
-      if (registered.presence == Presence::kRequired) return "has no \"" + key + "\" record";
+      if (requireAll && registered.presence == Presence::kRequired) return "has no \"" + key + "\" record";
       continue;
     }
     std::string problem;
@@ -104,7 +104,7 @@ SaveStore::FileLoad SaveStore::LoadFile(const std::filesystem::path& path, std::
     json records = json::parse(read.text, nullptr, /*allow_exceptions=*/false);
     if (!records.is_object()) {
       damage = records.is_discarded() ? "is not JSON" : "is not a JSON object";
-    } else if (damage = CheckProblem(records); damage.empty()) {
+    } else if (damage = CheckProblem(records, /*requireAll=*/true); damage.empty()) {
       load.state = FileLoad::State::kGood;
       load.records = std::move(records);
       load.text = std::move(read.text);
@@ -177,12 +177,13 @@ bool SaveStore::StoreAll(const nlohmann::json& records) {
   for (const auto& [key, record] : records.items()) {
     if (!record.is_object()) return Reject("record \"" + key + "\" is not a JSON object; nothing stored");
   }
+  // A record that the next read would refuse is never written over a good one.
+  if (const std::string problem = CheckProblem(records, /*requireAll=*/false); !problem.empty())
+    return Reject("the records to store " + problem + "; nothing stored");
+
   Document document = Read();
   if (document.mainIsStuck) return Reject("records not stored: " + FilePath().string() + " is kept as it is");
   for (const auto& [key, record] : records.items()) document.records[key] = record;
-  // A file the next read would call damaged is never written over a good one.
-  if (const std::string problem = CheckProblem(document.records); !problem.empty())
-    return Reject("records not stored: the new file " + problem);
 
   std::string text = Dump(document.records);
   if (text.size() > kMaxFileBytes) {

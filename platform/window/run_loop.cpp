@@ -7,6 +7,8 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/opengl/gl_renderer.h"
+#include "platform/packages/haptics.h"
+#include "platform/window/controller_rumble.h"
 #include "platform/window/debug_inspector.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/quit_signals.h"
@@ -30,6 +32,9 @@ int RunWindowed(World& world, const RunOptions& options, std::string* error) {
   });
   if (inspector) window->SetEventHook([&](const SDL_Event& event) { return inspector->ProcessEvent(event); });
 
+  // Haptic presets rumble an attached game controller while the window is open.
+  Haptics& haptics = world.Get<Haptics>();
+  haptics.SetBackend(std::make_unique<ControllerRumble>());
   QuitSignals::Install();
   FramePacer pacer(window->VsyncActive(), window->RefreshRate());
   world.SetRenderer(&renderer);
@@ -56,6 +61,7 @@ int RunWindowed(World& world, const RunOptions& options, std::string* error) {
     window->Swap();
   }
   world.SetRenderer(nullptr);
+  haptics.SetBackend(nullptr);
   QuitSignals::Restore();
   return 0;
 }

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "app/options.h"
+#include "platform/packages/data_folder.h"
 
 using clackworks::app::ParseOptions;
+using clackworks::app::UsageText;
 
 namespace {
 
 TEST(OptionsTest, EveryFlagIsRead) {
   const auto parsed = ParseOptions({"--headless", "--seconds", "600", "--autoplay", "--screenshot", "shot.png",
-                                    "--data-dir", "/tmp/x", "--seed", "42"});
+                                    "--data-dir", "/tmp/x", "--seed", "42", "--now", "1766580000"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.headless);
   EXPECT_DOUBLE_EQ(parsed.options.seconds, 600);
@@ -17,6 +19,7 @@ TEST(OptionsTest, EveryFlagIsRead) {
   EXPECT_EQ(parsed.options.dataDir, "/tmp/x");
   ASSERT_TRUE(parsed.options.seed.has_value());
   EXPECT_EQ(*parsed.options.seed, 42u);
+  EXPECT_EQ(parsed.options.now, 1766580000);
 }
 
 TEST(OptionsTest, BadArgumentsGiveOneClearLine) {
@@ -31,6 +34,9 @@ TEST(OptionsTest, BadArgumentsGiveOneClearLine) {
       {{"--data-dir", ""}, "--data-dir takes a folder, not ''"},
       {{"--screenshot", ""}, "--screenshot takes a file name, not ''"},
       {{"--seed", "1.5"}, "--seed takes a whole number, not '1.5'"},
+      {{"--now", "soon"}, "--now takes whole seconds since 1970 (UTC), not 'soon'"},
+      {{"--now", "-60"}, "--now takes whole seconds since 1970 (UTC), not '-60'"},
+      {{"--now", "1766580000.5"}, "--now takes whole seconds since 1970 (UTC), not '1766580000.5'"},
       {{"--fast"}, "unknown option '--fast' (see --help)"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error);
@@ -54,6 +60,13 @@ TEST(OptionsTest, SecondsAreAtLeastOneFrameAndAtMostADay) {
       EXPECT_EQ(parsed.options.seconds, 0);  // a refused value is not kept
     }
   }
+}
+
+TEST(OptionsTest, HelpNamesTheKeysAndTheDefaultDataFolder) {
+  const std::string help = UsageText();
+  EXPECT_NE(help.find("(default: " + platform::DefaultDataFolder().string() + ")"), std::string::npos);
+  for (const char* key : {"Esc", "F1", "F2"})
+    EXPECT_NE(help.find(std::string("\n  ") + key + " "), std::string::npos) << key;
 }
 
 }  // namespace

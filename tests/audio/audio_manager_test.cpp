@@ -175,4 +175,17 @@ TEST_F(AudioTest, APlaySetsUpTheSourceFromTheSoundAndTheCaller) {
   EXPECT_FLOAT_EQ(source.Volume(), 0.5f);
 }
 
+TEST_F(AudioTest, ASoundWithAVoiceLimitSkipsPlaysWhileThatManySoundAndPlaysAgainOnceOneEnds) {
+  AudioData& limited = Sound(0.1f, [](AudioData& s) { s.maxVoices = 2; });
+  AudioData& other = Sound(0.5f);
+  EXPECT_TRUE(limited.Play());
+  EXPECT_TRUE(limited.Play());
+  EXPECT_FALSE(limited.Play()) << "a third voice of the same sound";
+  EXPECT_TRUE(other.Play()) << "another sound is not held back";
+  EXPECT_EQ(Manager().PlayingVoicesOf(limited), 2);
+  world.Seconds(0.2, 0.01);
+  EXPECT_EQ(Manager().PlayingVoicesOf(limited), 0);
+  EXPECT_TRUE(limited.Play());
+}
+
 }  // namespace

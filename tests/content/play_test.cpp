@@ -127,8 +127,8 @@ TEST_F(PlayTest, ALockOpensItsRowWhenItCanBePaid) {
   // The open row takes toys.
   world.SetMoney(20);
   Buy();
-  world.Drag(ToyPixel(*Cell(0).lato), HangerPixel(1, 4));
-  EXPECT_TRUE(Holds(1, 4));
+  world.Drag(ToyPixel(*Cell(0).lato), HangerPixel(1, 3));
+  EXPECT_TRUE(Holds(1, 3));
 }
 
 TEST_F(PlayTest, TheOptionsPageChangesTheSettings) {

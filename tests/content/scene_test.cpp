@@ -17,6 +17,7 @@
 #include "game/events.h"
 #include "game/lato_item.h"
 #include "game/ui_game.h"
+#include "game/ui_welcome_back.h"
 #include "platform/audio/audio_source.h"
 #include "platform/packages/event_bus.h"
 #include "platform/physics/physics.h"
@@ -51,15 +52,15 @@ TEST_F(SceneTest, BoardOfTwelveEmptyCells) {
   }
 }
 
-TEST_F(SceneTest, ThreeRowsOfFiveHangersTheFirstOpenWithOneToy) {
+TEST_F(SceneTest, ThreeRowsOfFourHangersTheFirstOpenWithOneToy) {
   world.Step(GameWorld::kFrame);
   const auto groups = world.Groups();
   ASSERT_EQ(groups.size(), 3u);
   for (std::size_t row = 0; row < groups.size(); ++row) {
     clackworks::LatoHangerGroup& group = *groups[row];
     EXPECT_EQ(group.sceneObject().ActiveSelf(), row == 0) << "row " << row;
-    ASSERT_EQ(group.hangers.size(), 5u);
-    for (std::size_t i = 0; i < 5; ++i) {
+    ASSERT_EQ(group.hangers.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
       clackworks::LatoHanger& hanger = *group.hangers[i];
       EXPECT_TRUE(hanger.sceneObject().CompareTag("Hanger"));
       ASSERT_TRUE(hanger.Lato);
@@ -74,7 +75,7 @@ TEST_F(SceneTest, ThreeRowsOfFiveHangersTheFirstOpenWithOneToy) {
     }
     auto* line = group.sceneObject().GetComponentInChildren<clackworks::LatoGroupLine>(true);
     ASSERT_TRUE(line);
-    EXPECT_EQ(line->latoHangers.size(), 5u);
+    EXPECT_EQ(line->latoHangers.size(), 4u);
   }
 }
 
@@ -190,7 +191,7 @@ TEST_F(SceneTest, TheTokenMeetsOneDropBoxAtATime) {
   for (clackworks::LockArea* lock : world.Locks()) lock->UnlockLatoHangerGroup();
   for (clackworks::LatoHangerGroup* group : world.Groups())
     for (auto& hanger : group->hangers) boxes.push_back(hanger->GetComponent<platform::BoxCollider>()->bounds());
-  ASSERT_EQ(boxes.size(), 12u + 15u);
+  ASSERT_EQ(boxes.size(), 12u + 12u);
   for (std::size_t i = 0; i < boxes.size(); ++i)
     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
       const glm::vec3 gap = glm::max(boxes[i].Min() - boxes[j].Max(), boxes[j].Min() - boxes[i].Max());
@@ -249,7 +250,23 @@ TEST_P(ButtonsOffColliders, OnTheGamePageAndTheOptionsPage) {
     EXPECT_EQ(CollidersUnder(world, *rect), std::vector<std::string>{}) << rect->sceneObject().Name();
     ++checked;
   }
-  EXPECT_EQ(checked, 4u);  // close, sound, haptics, quality
+  EXPECT_EQ(checked, 6u);  // close, reset, sound, music, haptics, quality
+}
+
+TEST_P(ButtonsOffColliders, OnTheWelcomeBackPage) {
+  GameWorld world;
+  world.App().screenWidth = GetParam().x;
+  world.App().screenHeight = GetParam().y;
+  for (clackworks::LockArea* lock : world.Locks()) lock->UnlockLatoHangerGroup();
+  world.FindObjectOfType<clackworks::UIWelcomeBack>(true)->Open(600, 600, 1234);
+  world.Seconds(1.0);
+  std::size_t checked = 0;
+  for (platform::RectTransform* rect : ButtonRects(world)) {
+    if (!rect->sceneObject().transform().IsChildOf(world.Named("Page Welcome Back")->transform())) continue;
+    EXPECT_EQ(CollidersUnder(world, *rect), std::vector<std::string>{}) << rect->sceneObject().Name();
+    ++checked;
+  }
+  EXPECT_EQ(checked, 1u);  // collect
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ButtonsOffColliders,

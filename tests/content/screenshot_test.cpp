@@ -16,7 +16,7 @@
 #include "platform/core/facades.h"
 #include "platform/packages/event_bus.h"
 #include "platform/window/headless_view.h"
-#include "tests/content/content_fixture.h"
+#include "tests/content/picture_fixture.h"
 
 namespace {
 
@@ -68,21 +68,17 @@ int NearestLevel(glm::vec3 color, const std::vector<glm::vec4>& palette, int cou
   return best;
 }
 
-class Screenshot : public ::testing::Test {
+class Screenshot : public content_fixture::PictureTest {
  protected:
   void SetUp() override {
     const int width = KeepDir() ? 1080 : 540;
-    std::string error;
-    view = platform::HeadlessView::Create(width, width * 16 / 9, &error);
-    if (!view) GTEST_SKIP() << "no GL: " << error;
-    world = std::make_unique<GameWorld>();
-    view->Frame(*world);  // the screen size is the view's from the first frame on
+    Open(width, width * 16 / 9);  // the screen size is the view's from the first frame on
   }
 
-  // Toys of levels 0..4 on the first row, levels 0..5 on the board's first cells.
+  // Toys of levels 0.. on the first row, levels 0..5 on the board's first cells.
   void FillToys() {
     auto& row = *world->Groups().front();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < static_cast<int>(row.hangers.size()); ++i) {
       clackworks::Lato& slot = *row.hangers[static_cast<std::size_t>(i)]->Lato;
       slot.SetLevel(i);
       slot.sceneObject().SetActive(true);
@@ -93,15 +89,6 @@ class Screenshot : public ::testing::Test {
       cells[static_cast<std::size_t>(i)]->lato->SetLevel(i);
     }
   }
-
-  platform::RgbaImage Shot(double seconds) {
-    world->Seconds(seconds);
-    view->Frame(*world);
-    return view->Read();
-  }
-
-  std::unique_ptr<platform::HeadlessView> view;
-  std::unique_ptr<GameWorld> world;
 };
 
 TEST_F(Screenshot, ShowsTheToysColoursAndTheButtons) {
@@ -114,7 +101,7 @@ TEST_F(Screenshot, ShowsTheToysColoursAndTheButtons) {
   for (int level = 0; level < 6; ++level) {
     const clackworks::Lato& toy = *cells[static_cast<std::size_t>(level)]->lato;
     // Below the label, on the shaded side of the left sphere.
-    const glm::vec3 point = toy.sphereL->Position() + glm::vec3(-0.25f, -0.3f, -0.4f);
+    const glm::vec3 point = toy.sphereL->Position() + glm::vec3(-0.3f, -0.45f, -0.4f);
     const glm::vec3 color = MeanColor(image, glm::vec2(camera.WorldToScreenPoint(point)));
     EXPECT_EQ(NearestLevel(color, palette, 6), level) << "cell " << level << " shows " << color.r << ", " << color.g
                                                        << ", " << color.b;

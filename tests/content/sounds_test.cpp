@@ -1,12 +1,11 @@
 // The game's sounds made in code: each has its length, level and clean edges, moves the way it
 // should (the coin's two notes, the rising jingle, pop and whoosh), the clack is short and
-// bright, the music loop joins seamlessly, the same call makes the same samples, and each
+// round, the music loop joins seamlessly, the same call makes the same samples, and each
 // sound is heard as made when played through the loopback device.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -15,9 +14,11 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "tests/support/headless_world.h"
+#include "tests/support/spectrum.h"
 
 using namespace clackworks;
 using platform::AudioClipRef;
+using testing_support::Spectrum;
 
 namespace {
 
@@ -42,44 +43,8 @@ double Rms(const Samples& s, std::size_t from = 0, std::size_t to = SIZE_MAX) {
   return from < to ? std::sqrt(Energy(s, from, to) / static_cast<double>(to - from)) : 0;
 }
 
-// ---- Spectra of a stretch, zero-padded to at least 8192 points. A Hann window sharpens the
-// peaks; without one, a transient at the edge of the stretch keeps its weight.
-struct Spectrum {
-  std::vector<double> magnitude;
-  double binHz;
-};
-
 Spectrum SpectrumOf(const Samples& s, std::size_t from, std::size_t to, bool hann) {
-  to = std::min(to, s.size());
-  const std::size_t n = to - from;
-  std::size_t size = 8192;
-  while (size < n) size *= 2;
-  std::vector<std::complex<double>> x(size);
-  for (std::size_t i = 0; i < n; ++i) {
-    const double w = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n));
-    x[i] = s[from + i] * (hann ? w : 1.0);
-  }
-  // Iterative radix-2 FFT.
-  for (std::size_t i = 1, j = 0; i < size; ++i) {
-    std::size_t bit = size >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) std::swap(x[i], x[j]);
-  }
-  for (std::size_t len = 2; len <= size; len *= 2) {
-    const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(len));
-    for (std::size_t i = 0; i < size; i += len) {
-      std::complex<double> w = 1;
-      for (std::size_t k = 0; k < len / 2; ++k, w *= step) {
-        const std::complex<double> u = x[i + k], v = x[i + k + len / 2] * w;
-        x[i + k] = u + v;
-        x[i + k + len / 2] = u - v;
-      }
-    }
-  }
-  Spectrum out{std::vector<double>(size / 2), static_cast<double>(kRate) / static_cast<double>(size)};
-  for (std::size_t k = 0; k < size / 2; ++k) out.magnitude[k] = std::abs(x[k]);
-  return out;
+  return testing_support::SpectrumOf(s, from, to, hann, kRate);
 }
 
 // The power-weighted mean frequency: where the energy sits.
@@ -174,7 +139,7 @@ TEST(GameSounds, SameCallMakesTheSameSamples) {
 
 // ---- The clack
 
-TEST(ClackSound, IsShortAndBrightWithARing) {
+TEST(ClackSound, IsShortAndRoundWithARing) {
   for (const AudioClipRef& clip : MakeClackClips()) {
     SCOPED_TRACE(clip->Name());
     const Samples& data = clip->Data();
@@ -182,10 +147,10 @@ TEST(ClackSound, IsShortAndBrightWithARing) {
     EXPECT_GT(Energy(data, 0, At(0.15)), 0.99 * total) << "over within 150 ms";
     EXPECT_GT(Energy(data, 0, At(0.03)), 0.8 * total) << "most of it at the hit";
     EXPECT_GT(Energy(data, At(0.02), At(0.1)), 0.01 * total) << "rings on after the click";
-    EXPECT_GT(CentroidHz(data), 2000);
-    const double ringHz = PeakHz(data, At(0.01), At(0.1));
-    EXPECT_GT(ringHz, 2000);
-    EXPECT_LT(ringHz, 6000);
+    EXPECT_LT(testing_support::BandShare(data, kRate, 2000, 4000), 0.2) << "no bite in 2-4 kHz";
+    const double ringHz = PeakHz(data, At(0.01), At(0.1), 2000);
+    EXPECT_GT(ringHz, 1000);
+    EXPECT_LT(ringHz, 2000);
   }
 }
 
@@ -233,10 +198,9 @@ TEST(GameSounds, MoveTheWayTheyShould) {
     EXPECT_LT(1.5 * CentroidHz(whoosh->Data(), 0, third), CentroidHz(whoosh->Data(), 2 * third, 3 * third))
         << "the band sweeps up";
   }
-  const double clackHz = CentroidHz(MakeClackClips().front()->Data());
   for (const AudioClipRef& click : MakeButtonClickClips()) {
     SCOPED_TRACE(click->Name());
-    EXPECT_LT(CentroidHz(click->Data()), clackHz) << "softer than a clack";
+    EXPECT_LT(CentroidHz(click->Data()), 2000) << "a soft tick, not a bright one";
   }
 }
 

@@ -66,13 +66,14 @@ TEST_F(ToyPose, SpheresTouchBelowAtTheWrapAndAboveAtTheHalf) {
   Pose(0.5f, range.y);
   EXPECT_NEAR(Gap(), touching, 1e-3);
   EXPECT_GT(Height(), 0);
-  // The calm swing turns below the pivot, well apart.
+  // The calm swing turns below the pivot, well apart (the strings are short beside the
+  // spheres: the centres can be at most two string lengths apart).
   Pose(0.5f, range.x);
-  EXPECT_GT(Gap(), 2 * touching);
+  EXPECT_GT(Gap(), 1.25f * touching);
   EXPECT_LT(Height(), 0);
   // Mid-way the accelerated spheres fly apart.
   Pose(0.25f, range.y);
-  EXPECT_GT(Gap(), 2 * touching);
+  EXPECT_GT(Gap(), 1.25f * touching);
 }
 
 TEST_F(ToyPose, StringsReachThePivotInEveryPose) {

@@ -15,6 +15,7 @@
 #include "game/lato_hanger.h"
 #include "game/lato_hanger_group.h"
 #include "game/lock_area.h"
+#include "game/wall_clock.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -26,8 +27,10 @@ namespace e2e {
 class GameScene : public testing_support::HeadlessWorld {
  public:
   GameScene() { Start(); }
-  explicit GameScene(const std::filesystem::path& dataFolder) {
+  // A game that saves in `dataFolder`; `now` stands in for the wall clock at the start.
+  explicit GameScene(const std::filesystem::path& dataFolder, std::optional<std::int64_t> now = std::nullopt) {
     Get<platform::SaveStore>().SetFolder(dataFolder);
+    if (now) Get<clackworks::WallClock>().SetStart(*now);
     Start();
   }
 

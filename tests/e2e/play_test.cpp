@@ -2,9 +2,11 @@
 #include "tests/e2e/game_scene_fixture.h"
 
 #include "audio/audio_manager.h"
+#include "content/scene/music_setting.h"
 #include "game/data_manager.h"
 #include "game/haptic_manager.h"
 #include "game/ui_game.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/facades.h"
 #include "ui/ui_button_selector.h"
 #include "ui/ui_button_switch.h"
@@ -121,6 +123,34 @@ TEST(Play, QuitAndRestartKeepTheMoneyAndTheSettings) {
   }
   GameScene second(data.Path());
   EXPECT_EQ(second.App().Money(), 1234);
+}
+
+// The Music switch mutes only the music loop, and the choice outlives the run.
+TEST(Play, TheMusicSwitchMutesOnlyTheMusicAndIsKeptOnTheDevice) {
+  testing_support::TempFolder data;
+  auto musicMuted = [](GameScene& game) {
+    return game.Find("Music")->GetComponent<platform::AudioSource>()->Mute();
+  };
+  {
+    GameScene first(data.Path());
+    EXPECT_FALSE(musicMuted(first)) << "music is on for a fresh install";
+    first.TapButton(Events::UI_OPTIONS_OPEN);
+    first.Seconds(1);
+    auto* music = first.ButtonRaising<UIButtonSwitch>(content::kMusicSwitchEvent);
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->State());
+    first.Tap(GameScene::ScreenPointOf(*music));
+    first.Frames(2);
+    EXPECT_FALSE(music->State());
+    EXPECT_TRUE(musicMuted(first));
+    EXPECT_TRUE(DataManager::PlayerData().enableSound) << "the Sound switch keeps its own state";
+    EXPECT_FLOAT_EQ(AudioManager::Instance()->SfxVolume(), 1);
+  }
+  GameScene second(data.Path());
+  EXPECT_TRUE(musicMuted(second));
+  second.TapButton(Events::UI_OPTIONS_OPEN);
+  second.Seconds(1);
+  EXPECT_FALSE(second.ButtonRaising<UIButtonSwitch>(content::kMusicSwitchEvent)->State());
 }
 
 }  // namespace

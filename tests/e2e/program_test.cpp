@@ -61,6 +61,38 @@ TEST(Program, MoneyOfOneRunIsThereInTheNext) {
   EXPECT_LE(second["money"].get<int>(), kept + 4);
 }
 
+TEST(Program, ASecondRunAnHourLaterRestoresTheBoardAndPaysTheTimeAway) {
+  testing_support::TempFolder data;
+  const std::string dir = " --data-dir " + data.Path().string();
+  constexpr long long kStart = 1766580000;
+  const Ran first = RunProgram("--headless --autoplay --seconds 300 --seed 4 --now " + std::to_string(kStart) + dir);
+  ASSERT_EQ(first.status, 0) << first.out;
+  const auto played = nlohmann::json::parse(first.out);
+  const auto save = [&data] {
+    std::ifstream in(data.Path() / "save.json");
+    return nlohmann::json::parse(in);
+  };
+  const nlohmann::json state = save()["Game State"];
+  EXPECT_EQ(state["savedAt"], kStart + 300);  // the clock went on with the game
+
+  // 3900 s after the first start, 3600 s after its save.
+  const Ran second = RunProgram("--headless --seconds 1 --now " + std::to_string(kStart + 3900) + dir);
+  ASSERT_EQ(second.status, 0) << second.out;
+  const auto later = nlohmann::json::parse(second.out);
+  EXPECT_EQ(later["maxLevel"], played["maxLevel"]);
+  EXPECT_GE(later["clacks"].get<int>(), played["clacks"].get<int>());  // the counts go on
+  EXPECT_EQ(later["purchases"], played["purchases"]);
+  EXPECT_EQ(later["offlineSeconds"], 3600);
+  // The rule by hand: every hanger toy earns 2^(level + 1) a calm one-second cycle; half of an hour.
+  long long perSecond = 0;
+  for (const auto& row : state["hangers"])
+    for (const auto& slot : row)
+      if (!slot.is_null()) perSecond += 1LL << (slot.get<int>() + 1);
+  ASSERT_GT(perSecond, 0);
+  EXPECT_EQ(later["offlineEarnings"], perSecond * 3600 / 2);
+  EXPECT_EQ(save()["Player Data"]["money"], later["money"].get<long long>() + perSecond * 3600 / 2);
+}
+
 TEST(Program, SigtermEndsAHeadlessRunPolitelyWithItsSummaryAndASave) {
   testing_support::TempFolder data;
   const Ran ran = RunProgram("--headless --autoplay --seconds 86400 --seed 4 --data-dir " + data.Path().string(),
@@ -147,6 +179,7 @@ TEST(Program, TheSummaryReportsTheMoneyTheSaveHolds) {
 TEST(Program, BadFlagsAreRefusedInOneLineAndHelpAndVersionAnswer) {
   EXPECT_EQ(RunProgram("--no-such-flag 2>/dev/null").status, 2);
   EXPECT_EQ(RunProgram("--seconds -1 2>/dev/null").status, 2);
+  EXPECT_EQ(RunProgram("--now yesterday 2>/dev/null").status, 2);
   const Ran help = RunProgram("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--autoplay"), std::string::npos);

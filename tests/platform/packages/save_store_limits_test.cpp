@@ -120,15 +120,12 @@ TEST_F(SaveStoreLimits, WithoutAGoodBackupTheDamagedRecordIsOfferedToItsLoader) 
   EXPECT_TRUE(store.DamagedRecord("Wallet").is_null());
 }
 
-TEST_F(SaveStoreLimits, NoFileTheNextReadWouldRefuseIsWritten) {
-  ScopedLogCapture log;
-  EXPECT_FALSE(store.Store("Other", json{{"x", 1}}));  // the file would have no "Wallet" record
-  EXPECT_FALSE(std::filesystem::exists(store.FilePath()));
+TEST_F(SaveStoreLimits, ARecordItsCheckRefusesIsNotWritten) {
   ASSERT_TRUE(store.StoreAll(json{{"Wallet", good}, {"Other", {{"x", 1}}}}));
-  EXPECT_TRUE(store.Store("Other", json{{"x", 2}}));
+  ScopedLogCapture log;
   EXPECT_FALSE(store.Store("Wallet", json{{"coins", -5}}));
-  EXPECT_EQ(json::parse(*ReadWholeFile(store.FilePath())), (json{{"Wallet", good}, {"Other", {{"x", 2}}}}));
-  EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+  EXPECT_EQ(json::parse(*ReadWholeFile(store.FilePath())), (json{{"Wallet", good}, {"Other", {{"x", 1}}}}));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
 TEST_F(SaveStoreLimits, AThrowingCheckIsAFailedCheck) {

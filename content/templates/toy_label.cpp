@@ -1,0 +1,58 @@
+#include "content/templates/toy_label.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+
+namespace clackworks::content {
+namespace {
+
+// Advance widths of DejaVu Sans Bold as a share of the line height (the label's font size).
+constexpr float kDigitAdvance = 0.598f;
+constexpr float kPlusAdvance = 0.720f;
+
+constexpr glm::vec2 kOutlineDirections[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+}  // namespace
+
+float ToyLabel::TextWidth(const std::string& text, float fontSize) {
+  float em = 0;
+  for (char c : text) em += c == '+' ? kPlusAdvance : kDigitAdvance;
+  return em * fontSize;
+}
+
+void ToyLabel::Awake() {
+  label_ = sceneObject().GetComponent<platform::TextLabel>();
+  if (!label_) return;
+  const glm::vec4 face = label_->Color();
+  for (std::size_t i = 0; i < copies_.size(); ++i) {
+    const bool isFace = i == copies_.size() - 1;
+    platform::SceneObject* copy = world().Create(isFace ? "Face" : "Outline", &transform());
+    if (!isFace) copy->transform().SetLocalPosition({kOutlineDirections[i] * outlineOffset, 0});
+    copies_[i] = copy->AddComponent<platform::TextLabel>([&](platform::TextLabel& l) {
+      l.fontSize = label_->fontSize;
+      l.alignment = label_->alignment;
+      l.SetColor(isFace ? face : outlineColor);
+      l.raycastTarget = false;
+    });
+  }
+  label_->SetColor({face.r, face.g, face.b, 0});
+}
+
+void ToyLabel::LateUpdate() {
+  if (label_ && (!fittedOnce_ || label_->Text() != fitted_)) Fit(label_->Text());
+}
+
+void ToyLabel::Fit(const std::string& text) {
+  fitted_ = text;
+  fittedOnce_ = true;
+  for (auto& copy : copies_)
+    if (copy) copy->SetText(text);
+  const float width = TextWidth(text, label_->fontSize);
+  const float fit = width > maxWidth ? maxWidth / width : 1.0f;
+  const float narrowing = std::max(fit, minNarrowing);
+  const float shrink = fit / narrowing;  // 1 unless narrowing alone is not enough
+  transform().SetLocalScale({narrowing * shrink, shrink, 1});
+}
+
+}  // namespace clackworks::content
