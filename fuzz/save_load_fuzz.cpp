@@ -28,6 +28,11 @@ std::filesystem::path Folder() {
     std::string pattern = (base / "clackworks-fuzz-XXXXXX").string();
     return std::filesystem::path(::mkdtemp(pattern.data()));
   }();
+  static const bool removedAtExit = std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder(), ignored);
+  }) == 0;
+  (void)removedAtExit;
   return folder;
 }
 
