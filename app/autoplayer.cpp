@@ -41,11 +41,26 @@ std::optional<glm::vec2> ScreenPointOf(const platform::Transform& t) {
 
 // The centre of the active button that raises `eventName`.
 std::optional<glm::vec2> ButtonFor(platform::World& world, std::string_view eventName) {
-  for (UIButton* button : world.FindObjectsOfType<UIButton>())
-    if (button->eventName == eventName)
-      if (auto* rect = dynamic_cast<platform::RectTransform*>(&button->transform()))
-        return rect->ScreenRect().Center();
-  return std::nullopt;
+  std::optional<glm::vec2> centre;
+  world.ForEachObjectOfType<UIButton>([&](UIButton& button) {
+    if (centre || button.eventName != eventName) return;
+    if (platform::RectTransform* rect = platform::RectTransformOf(button.sceneObject())) centre = rect->ScreenRect().Center();
+  });
+  return centre;
+}
+
+template <class T>
+std::vector<platform::Ref<T>> FindAll(platform::World& world) {
+  std::vector<platform::Ref<T>> found;
+  for (T* piece : world.FindObjectsOfType<T>(true)) found.emplace_back(piece);
+  return found;
+}
+
+// The piece, when it still exists and is active in the scene now.
+template <class T>
+T* Present(const platform::Ref<T>& piece) {
+  T* live = piece.get();
+  return live && live->sceneObject().ActiveInHierarchy() ? live : nullptr;
 }
 
 bool ShowsToy(const Cell& cell) { return cell.hasLato && cell.lato; }
@@ -74,7 +89,16 @@ void Autoplayer::Update() {
   }
   idleSeconds_ += dt;
   if (idleSeconds_ < thinkSeconds) return;
-  if (ChooseGesture()) idleSeconds_ = 0;
+  // Look again only after another pause, whether this look found a gesture or not.
+  ChooseGesture();
+  idleSeconds_ = 0;
+}
+
+Autoplayer::Scene& Autoplayer::Pieces() {
+  if (!scene_)
+    scene_ = Scene{FindAll<Cell>(world()), FindAll<LatoHanger>(world()), FindAll<LockArea>(world()),
+                   FindAll<LatoHangerGroup>(world())};
+  return *scene_;
 }
 
 bool Autoplayer::ChooseGesture() {
@@ -95,8 +119,8 @@ bool Autoplayer::TryCollect() {
 
 bool Autoplayer::TryUnlock() {
   const int money = AppManager::Instance()->Money();
-  for (LockArea* lock : world().FindObjectsOfType<LockArea>())
-    if (money >= lock->cost)
+  for (const auto& piece : Pieces().locks)
+    if (LockArea* lock = Present(piece); lock && money >= lock->cost)
       if (auto at = ScreenPointOf(lock->transform())) {
         Tap(*at);
         return true;
@@ -105,13 +129,15 @@ bool Autoplayer::TryUnlock() {
 }
 
 bool Autoplayer::TryMerge() {
-  std::vector<Cell*> cells = world().FindObjectsOfType<Cell>();
+  const auto& cells = Pieces().cells;
   for (std::size_t a = 0; a < cells.size(); ++a) {
-    if (!ShowsToy(*cells[a])) continue;
+    Cell* first = Present(cells[a]);
+    if (!first || !ShowsToy(*first)) continue;
     for (std::size_t b = a + 1; b < cells.size(); ++b) {
-      if (!ShowsToy(*cells[b]) || cells[b]->GetItemLevel() != cells[a]->GetItemLevel()) continue;
-      auto from = ScreenPointOf(cells[b]->lato->transform());
-      auto to = ScreenPointOf(cells[a]->transform());
+      Cell* second = Present(cells[b]);
+      if (!second || !ShowsToy(*second) || second->GetItemLevel() != first->GetItemLevel()) continue;
+      auto from = ScreenPointOf(second->lato->transform());
+      auto to = ScreenPointOf(first->transform());
       if (!from || !to) continue;
       Drag(*from, *to);
       return true;
@@ -123,10 +149,12 @@ bool Autoplayer::TryMerge() {
 bool Autoplayer::TryMergeFromHanger() {
   // A hanger toy that matches a board toy merges into it: toys keep climbing instead of
   // resting on their hangers, and the freed hanger takes the better toy next.
-  for (LatoHanger* hanger : world().FindObjectsOfType<LatoHanger>()) {
-    if (!HoldsToy(*hanger)) continue;
-    for (Cell* cell : world().FindObjectsOfType<Cell>()) {
-      if (!ShowsToy(*cell) || cell->GetItemLevel() != hanger->Lato->Level()) continue;
+  for (const auto& hangerPiece : Pieces().hangers) {
+    LatoHanger* hanger = Present(hangerPiece);
+    if (!hanger || !HoldsToy(*hanger)) continue;
+    for (const auto& cellPiece : Pieces().cells) {
+      Cell* cell = Present(cellPiece);
+      if (!cell || !ShowsToy(*cell) || cell->GetItemLevel() != hanger->Lato->Level()) continue;
       auto from = ScreenPointOf(hanger->Lato->transform());
       auto to = ScreenPointOf(cell->transform());
       if (!from || !to) continue;
@@ -140,11 +168,13 @@ bool Autoplayer::TryMergeFromHanger() {
 bool Autoplayer::TryFillHanger() {
   // The best toy on the board goes to a free hanger of an open row.
   Cell* best = nullptr;
-  for (Cell* cell : world().FindObjectsOfType<Cell>())
-    if (ShowsToy(*cell) && (!best || cell->GetItemLevel() > best->GetItemLevel())) best = cell;
+  for (const auto& piece : Pieces().cells)
+    if (Cell* cell = Present(piece); cell && ShowsToy(*cell) && (!best || cell->GetItemLevel() > best->GetItemLevel()))
+      best = cell;
   if (!best) return false;
-  for (LatoHanger* hanger : world().FindObjectsOfType<LatoHanger>()) {
-    if (HoldsToy(*hanger)) continue;
+  for (const auto& piece : Pieces().hangers) {
+    LatoHanger* hanger = Present(piece);
+    if (!hanger || HoldsToy(*hanger)) continue;
     auto from = ScreenPointOf(best->lato->transform());
     auto to = ScreenPointOf(hanger->transform());
     if (!from || !to) continue;
@@ -158,7 +188,8 @@ bool Autoplayer::TryBuy() {
   GameManager* game = GameManager::instance.get();
   if (!game || AppManager::Instance()->Money() < game->costPrice) return false;
   bool freeCell = false;
-  for (Cell* cell : world().FindObjectsOfType<Cell>()) freeCell = freeCell || !cell->hasLato;
+  for (const auto& piece : Pieces().cells)
+    if (Cell* cell = Present(piece)) freeCell = freeCell || !cell->hasLato;
   if (!freeCell) return false;
   if (auto at = ButtonFor(world(), Events::ADD_LATOITEM)) {
     Tap(*at);
@@ -179,9 +210,11 @@ bool Autoplayer::TrySpeedUp() {
 
 bool Autoplayer::TryTapRow() {
   if (sinceRowTap_ < tapRowEverySeconds) return false;
-  std::vector<LatoHangerGroup*> rows = world().FindObjectsOfType<LatoHangerGroup>();
-  if (rows.empty()) return false;
-  LatoHangerGroup* row = rows[nextRow_++ % rows.size()];
+  openRows_.clear();
+  for (const auto& piece : Pieces().rows)
+    if (LatoHangerGroup* row = Present(piece)) openRows_.push_back(row);
+  if (openRows_.empty()) return false;
+  LatoHangerGroup* row = openRows_[nextRow_++ % openRows_.size()];
   if (row->isSpeedUp) return false;
   if (auto at = ScreenPointOf(row->transform())) {
     sinceRowTap_ = 0;

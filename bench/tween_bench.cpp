@@ -1,7 +1,10 @@
 // Tween engine costs: one Update with many running tweens (floats, and colours as vec4), and
-// the churn of starting tweens and running them to completion.
+// the churn of starting tweens and running them to completion; and the engine beside a hand
+// loop of the same easing and write (`engine_vs_hand`, measured in one run).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -70,5 +73,56 @@ void BM_StartAndCompleteChurn(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * batch);
 }
 BENCHMARK(BM_StartAndCompleteChurn)->Arg(1000);
+
+// What a float tween does each frame, written by hand over plain data.
+struct HandTween {
+  float elapsed, duration, from, to;
+  float* target;
+};
+
+void HandLoop(std::vector<HandTween>& tweens, float dt) {
+  for (HandTween& tween : tweens) {
+    tween.elapsed += dt;
+    const float t = std::min(tween.elapsed / tween.duration, 1.0f);
+    *tween.target = tween.from + (tween.to - tween.from) * platform::Evaluate(Ease::OutCubic, t);
+  }
+}
+
+template <class Run>
+double SecondsPerRun(Run&& run, int repeats) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < repeats; ++i) run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+}
+
+void BM_EngineBesideHandLoop(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  TweenEngine engine;
+  std::vector<float> values(count), handValues(count);
+  std::vector<HandTween> hand(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    float* v = &values[i];
+    engine.To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, kForever).SetEase(Ease::OutCubic);
+    hand[i] = {0, kForever, 0, 1, &handValues[i]};
+  }
+  engine.Update(kFrame, kFrame);  // started: from here on each update only advances
+  const int repeats = static_cast<int>(std::max<std::size_t>(1, 2000000 / count));
+  const double handSeconds = SecondsPerRun([&] {
+    HandLoop(hand, kFrame);
+    benchmark::ClobberMemory();
+  }, repeats);
+  double engineSeconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    engine.Update(kFrame, kFrame);
+    benchmark::ClobberMemory();
+    engineSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  engineSeconds /= static_cast<double>(state.iterations());
+  state.counters["engine_ns"] = engineSeconds / static_cast<double>(count) * 1e9;
+  state.counters["hand_ns"] = handSeconds / static_cast<double>(count) * 1e9;
+  state.counters["engine_vs_hand"] = engineSeconds / handSeconds;
+}
+BENCHMARK(BM_EngineBesideHandLoop)->Arg(1000)->Arg(10000)->Arg(100000);
 
 }  // namespace

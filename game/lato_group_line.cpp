@@ -12,11 +12,9 @@ platform::TubeRenderer* LatoGroupLine::Tube() {
 void LatoGroupLine::UpdateLine() {
   platform::TubeRenderer* renderer = Tube();
   if (!renderer) return;
-  std::vector<glm::vec3> points = renderer->Points();
-  points.resize(latoHangers.size());
+  renderer->SetPointCount(latoHangers.size());  // in place: no list made each frame
   for (std::size_t i = 0; i < latoHangers.size(); ++i)
-    if (latoHangers[i]) points[i] = latoHangers[i]->transform().LocalPosition();
-  renderer->SetPoints(std::move(points));
+    if (latoHangers[i]) renderer->SetPoint(i, latoHangers[i]->transform().LocalPosition());
 }
 
 void LatoGroupLine::Start() {

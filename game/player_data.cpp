@@ -128,12 +128,16 @@ void PlayerData::Load() {
 }
 
 void PlayerData::Reset() {
+  ResetFields();
+  Save();
+}
+
+void PlayerData::ResetFields() {
   money = 0;
   level = 0;
   enableSound = true;
   enableHaptic = true;
   qualityLevel = QualityLevelType::Medium;
-  Save();
 }
 
 }  // namespace clackworks

@@ -40,6 +40,9 @@ struct PlayerData {
   void Load();
   // Money and level 0, sound and haptics on, quality Medium; then Save.
   void Reset();
+  // The fields Reset gives, without saving: for a caller that stores them together with other
+  // records in one write.
+  void ResetFields();
 
   // Registers the record's check with `store` (again is harmless).
   static void RegisterRecordCheck(platform::SaveStore& store);

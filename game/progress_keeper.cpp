@@ -267,9 +267,15 @@ void ProgressKeeper::ResetProgress() {
   cleared_ = true;
   pending_ = 0;
   clackworks::PlayerData& record = DataManager::PlayerData();
-  record.Reset();
-  // {"version": 1} alone: nothing of this run is kept. A newer record stays as it is.
-  if (!keepOnDisk_) world().Get<platform::SaveStore>().Store(GameState::kSaveKey, GameState{}.ToRecord());
+  record.ResetFields();
+  // The reset player record and a game state of {"version": 1} alone (nothing of this run is
+  // kept) in one write, so a crash never leaves a fresh record beside the old board. A newer
+  // game state stays as it is.
+  nlohmann::json records = {{std::string(clackworks::PlayerData::kSaveKey), record.ToRecord()}};
+  if (!keepOnDisk_) records[std::string(GameState::kSaveKey)] = GameState{}.ToRecord();
+  platform::SaveStore& store = world().Get<platform::SaveStore>();
+  clackworks::PlayerData::RegisterRecordCheck(store);
+  store.StoreAll(records);
   world().Get<GameStats>() = GameStats{};
   AppManager* app = AppManager::Instance();
   app->SetMoney(record.money);

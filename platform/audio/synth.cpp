@@ -27,6 +27,31 @@ class NoiseSource {
 };
 
 float Rate(int sampleRate) { return static_cast<float>(sampleRate > 0 ? sampleRate : 1); }
+
+// sin(2 pi p) for p in [0, 1) from a table with linear steps between its entries: within 3e-7
+// of the exact value, far below what a float sample holds audibly, and without a std::sin per
+// sample.
+class SineTable {
+ public:
+  static constexpr int kSize = 4096;
+  SineTable() {
+    for (int i = 0; i <= kSize; ++i) values_[i] = std::sin(kTwoPi * i / kSize);
+  }
+  double At(float phase) const {
+    const double x = static_cast<double>(phase) * kSize;
+    const int i = std::clamp(static_cast<int>(x), 0, kSize - 1);
+    const double frac = x - i;
+    return values_[i] + (values_[i + 1] - values_[i]) * frac;
+  }
+
+ private:
+  double values_[kSize + 1];
+};
+
+const SineTable& Sines() {
+  static const SineTable table;
+  return table;
+}
 }  // namespace
 
 std::size_t SampleCount(float seconds, int sampleRate) {
@@ -65,7 +90,7 @@ float Oscillator::Next(float frequencyHz, int sampleRate) {
   phase_ += frequencyHz / Rate(sampleRate);
   phase_ -= std::floor(phase_);
   switch (wave_) {
-    case Wave::Sine: return static_cast<float>(std::sin(kTwoPi * p));
+    case Wave::Sine: return static_cast<float>(Sines().At(p));
     case Wave::Triangle: return p < 0.5f ? 4 * p - 1 : 3 - 4 * p;
     case Wave::Square: return p < 0.5f ? 1.0f : -1.0f;
     case Wave::Saw: return 2 * p - 1;
@@ -77,10 +102,12 @@ Samples Tone(Wave wave, float seconds, float fromHz, float toHz, int sampleRate)
   Samples out(SampleCount(seconds, sampleRate));
   Oscillator oscillator(wave);
   const bool glide = fromHz > 0 && toHz > 0 && fromHz != toHz && out.size() > 1;
-  const double ratio = glide ? std::log(static_cast<double>(toHz) / fromHz) / static_cast<double>(out.size() - 1) : 0;
+  // An exponential glide multiplies the frequency by the same step each sample.
+  const double step = glide ? std::pow(static_cast<double>(toHz) / fromHz, 1.0 / static_cast<double>(out.size() - 1)) : 1;
+  double hz = fromHz;
   for (std::size_t i = 0; i < out.size(); ++i) {
-    const float hz = glide ? static_cast<float>(fromHz * std::exp(ratio * static_cast<double>(i))) : fromHz;
-    out[i] = oscillator.Next(hz, sampleRate);
+    out[i] = oscillator.Next(static_cast<float>(hz), sampleRate);
+    hz *= step;
   }
   return out;
 }

@@ -57,12 +57,20 @@ Canvas* RootCanvasOf(const SceneObject& object) {
   return root;
 }
 
+void CollectRootCanvases(const World& world, std::vector<Canvas*>& out) {
+  out.clear();
+  world.ForEachObjectOfType<Canvas>([&](Canvas& canvas) {
+    if (!canvas.IsActiveAndEnabled() || !canvas.IsRootCanvas()) return;
+    // Insertion keeps equal orders in creation order; the list is short and mostly in order.
+    auto at = out.end();
+    while (at != out.begin() && (*(at - 1))->sortOrder > canvas.sortOrder) --at;
+    out.insert(at, &canvas);
+  });
+}
+
 std::vector<Canvas*> RootCanvasesBackToFront(const World& world) {
   std::vector<Canvas*> canvases;
-  for (Canvas* canvas : world.FindObjectsOfType<Canvas>())
-    if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvases.push_back(canvas);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  CollectRootCanvases(world, canvases);
   return canvases;
 }
 

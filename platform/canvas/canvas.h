@@ -53,5 +53,7 @@ class Canvas : public Component {
 Canvas* RootCanvasOf(const SceneObject& object);
 // Active and enabled root canvases, back to front.
 std::vector<Canvas*> RootCanvasesBackToFront(const World& world);
+// The same into `out` (emptied first), so a caller that keeps the list allocates nothing.
+void CollectRootCanvases(const World& world, std::vector<Canvas*>& out);
 
 }  // namespace platform

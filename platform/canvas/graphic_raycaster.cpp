@@ -14,8 +14,9 @@ namespace {
 void Collect(const Transform& at, std::vector<Graphic*>& out) {
   const SceneObject& object = at.sceneObject();
   if (!object.ActiveInHierarchy()) return;
-  for (Graphic* graphic : object.GetComponents<Graphic>())
-    if (graphic->Enabled()) out.push_back(graphic);
+  object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+    if (graphic.Enabled()) out.push_back(&graphic);
+  });
   for (const Transform* child : at.Children()) Collect(*child, out);
 }
 
@@ -26,15 +27,28 @@ bool TakesPointer(const Graphic& graphic, glm::vec2 screenPoint) {
   return GroupsBlockRaycasts(graphic.sceneObject());
 }
 
+// Draw order backwards, walked in place: children last to first, then the object's own
+// graphics last to first. Stops when `visit` returns false (and returns false then).
+template <class Visit>
+bool FrontToBackUnder(const Transform& at, Visit& visit) {
+  const SceneObject& object = at.sceneObject();
+  if (!object.ActiveInHierarchy()) return true;
+  const std::vector<Transform*>& children = at.Children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child)
+    if (!FrontToBackUnder(**child, visit)) return false;
+  const auto& components = object.Components();
+  for (auto component = components.rbegin(); component != components.rend(); ++component) {
+    Graphic* graphic = ComponentAs<Graphic>(component->get());
+    if (graphic && (*component)->IsAlive() && graphic->Enabled() && !visit(*graphic)) return false;
+  }
+  return true;
+}
+
 // Calls `visit` front to back until it returns false.
 template <class Visit>
-void FrontToBack(const World& world, Visit&& visit) {
-  std::vector<Canvas*> canvases = RootCanvasesBackToFront(world);
-  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    std::vector<Graphic*> graphics = GraphicsInDrawOrder(**canvas);
-    for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic)
-      if (!visit(**graphic)) return;
-  }
+void FrontToBack(const std::vector<Canvas*>& canvases, Visit&& visit) {
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+    if ((*canvas)->IsActiveAndEnabled() && !FrontToBackUnder((*canvas)->transform(), visit)) return;
 }
 
 }  // namespace
@@ -53,7 +67,7 @@ std::vector<Graphic*> GraphicsInDrawOrder(const World& world) {
 
 std::vector<Graphic*> RaycastAll(const World& world, glm::vec2 screenPoint) {
   std::vector<Graphic*> hits;
-  FrontToBack(world, [&](Graphic& graphic) {
+  FrontToBack(RootCanvasesBackToFront(world), [&](Graphic& graphic) {
     if (TakesPointer(graphic, screenPoint)) hits.push_back(&graphic);
     return true;
   });
@@ -61,8 +75,12 @@ std::vector<Graphic*> RaycastAll(const World& world, glm::vec2 screenPoint) {
 }
 
 Graphic* RaycastTopmost(const World& world, glm::vec2 screenPoint) {
+  return RaycastTopmost(RootCanvasesBackToFront(world), screenPoint);
+}
+
+Graphic* RaycastTopmost(const std::vector<Canvas*>& rootCanvases, glm::vec2 screenPoint) {
   Graphic* hit = nullptr;
-  FrontToBack(world, [&](Graphic& graphic) {
+  FrontToBack(rootCanvases, [&](Graphic& graphic) {
     if (TakesPointer(graphic, screenPoint)) hit = &graphic;
     return hit == nullptr;
   });

@@ -26,5 +26,8 @@ std::vector<Graphic*> GraphicsInDrawOrder(const World& world);
 std::vector<Graphic*> RaycastAll(const World& world, glm::vec2 screenPoint);
 // The front one, or nullptr.
 Graphic* RaycastTopmost(const World& world, glm::vec2 screenPoint);
+// The same over root canvases already listed back to front (see CollectRootCanvases); walks
+// the graphics in place, allocating nothing.
+Graphic* RaycastTopmost(const std::vector<Canvas*>& rootCanvases, glm::vec2 screenPoint);
 
 }  // namespace platform

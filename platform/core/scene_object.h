@@ -47,6 +47,9 @@ class SceneObject : public Object {
 
   template <class T> T* GetComponent() const;
   template <class T> std::vector<T*> GetComponents() const;
+  // Calls `visit(T&)` for each live component that is a T, in order, without making a list. A
+  // visit may add components but must not destroy any of this object's.
+  template <class T, class Visit> void ForEachComponent(Visit&& visit) const;
   // Self first, then each ancestor.
   template <class T> T* GetComponentInParent(bool includeInactive = false) const;
   // Self first, then descendants depth-first in child order.
@@ -74,6 +77,7 @@ class SceneObject : public Object {
   bool keptAcrossScenes_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  std::size_t worldIndex_ = 0;  // position in the world's object list
 };
 
 
@@ -99,15 +103,20 @@ T* SceneObject::AddComponent(Init&& init) {
 template <class T>
 T* SceneObject::GetComponent() const {
   for (const auto& component : components_)
-    if (auto* found = dynamic_cast<T*>(component.get()); found && found->IsAlive()) return found;
+    if (auto* found = ComponentAs<T>(component.get()); found && component->IsAlive()) return found;
   return nullptr;
+}
+
+template <class T, class Visit>
+void SceneObject::ForEachComponent(Visit&& visit) const {
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (auto* found = ComponentAs<T>(components_[i].get()); found && components_[i]->IsAlive()) visit(*found);
 }
 
 template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> out;
-  for (const auto& component : components_)
-    if (auto* found = dynamic_cast<T*>(component.get()); found && found->IsAlive()) out.push_back(found);
+  ForEachComponent<T>([&](T& found) { out.push_back(&found); });
   return out;
 }
 
@@ -125,7 +134,7 @@ template <class T>
 void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
   if (!includeInactive && !activeInHierarchy_) return;
   for (const auto& component : components_) {
-    if (auto* found = dynamic_cast<T*>(component.get()); found && found->IsAlive()) {
+    if (auto* found = ComponentAs<T>(component.get()); found && component->IsAlive()) {
       out.push_back(found);
       if (firstOnly) return;
     }

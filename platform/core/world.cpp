@@ -43,7 +43,9 @@ SceneObject* World::CreateObject(std::string name, Transform* parent, std::uniqu
                                  SceneObject::Cloner transformClone) {
   auto object = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject* raw = object.get();
+  raw->worldIndex_ = objects_.size();
   objects_.push_back(std::move(object));
+  ++liveObjects_;
   raw->transform_ = static_cast<Transform*>(raw->Attach(std::move(transform), transformClone));
   raw->transform_->LinkUnder(parent, -1);
   raw->activeInHierarchy_ = !parent || parent->sceneObject().ActiveInHierarchy();
@@ -62,13 +64,13 @@ void World::KeepAcrossScenes(SceneObject& object) { object.transform().Root().sc
 std::vector<SceneObject*> World::Roots() const {
   std::vector<SceneObject*> roots;
   for (const auto& object : objects_)
-    if (!object->transform().Parent()) roots.push_back(object.get());
+    if (object && !object->transform().Parent()) roots.push_back(object.get());
   return roots;
 }
 
 SceneObject* World::Find(std::string_view name) const {
   for (const auto& object : objects_)
-    if (object->ActiveInHierarchy() && object->Name() == name) return object.get();
+    if (object && object->ActiveInHierarchy() && object->Name() == name) return object.get();
   return nullptr;
 }
 
@@ -119,9 +121,9 @@ SceneObject* World::CopyTree(const SceneObject& original, Transform* parent) {
 
 void World::EndBuild() {
   if (--buildDepth_ > 0) return;
-  std::vector<Component*> wake;
-  wake.swap(pendingWake_);
-  for (Component* component : wake) Wake(component);
+  auto wake = componentScratch_.Take();
+  wake->swap(pendingWake_);
+  for (Component* component : *wake) Wake(component);
 }
 
 void World::RegisterScene(std::string name, SceneDefinition::Builder build) {

@@ -15,12 +15,14 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/application_state.h"
 #include "platform/core/frame_time.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/scratch_stack.h"
 #include "platform/core/template.h"
 
 namespace platform {
@@ -57,7 +59,11 @@ class World {
   SceneObject* Find(std::string_view name) const;
   template <class T> T* FindObjectOfType(bool includeInactive = false) const;
   template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
-  std::size_t ObjectCount() const { return objects_.size(); }
+  // Calls `visit(T&)` for each component FindObjectsOfType would list, in the same order, without
+  // making a list. Components destroyed during the walk are skipped; those made during it are not
+  // visited.
+  template <class T, class Visit> void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const;
+  std::size_t ObjectCount() const { return liveObjects_; }
 
   // Runs `build` with wake-ups held back until it returns (see template.h).
   template <class F> auto Build(F&& build);
@@ -118,8 +124,21 @@ class World {
   void DestroyTree(SceneObject& object);
   void DestroyComponent(Component& component);
   void RunStarts();
-  void RunUpdates(void (Component::*step)());
+  void RunUpdates(component_types::Step step);
   void RunEndOfFrame();
+  void CompactComponentLists();
+  void NoteDead(const Component& component);  // its lists need compacting at the end of the frame
+
+  // Components by type (world_types.cpp): for each type asked about, its live components in
+  // creation order, kept up to date as components are added; destroyed ones stay until the end
+  // of the frame and are skipped.
+  struct TypeList {
+    bool (*isA)(Component*) = nullptr;  // null until the type is first asked about
+    std::vector<Component*> members;
+  };
+  const std::vector<Component*>& ComponentsOfType(TypeId query, bool (*isA)(Component*)) const;
+  void AddToTypeLists(Component* component);
+  template <class T> static bool IsA(Component* component) { return ComponentAs<T>(component) != nullptr; }
 
   // Routines and delayed calls (world_routines.cpp)
   RoutineId StartRoutine(Component& owner, Routine routine);
@@ -146,14 +165,28 @@ class World {
   int buildDepth_ = 0;
   std::vector<Component*> pendingWake_;
 
-  std::vector<std::unique_ptr<SceneObject>> objects_;  // every live object, in creation order
+  // Every live object, in creation order; a destroyed one leaves a null until the end of the frame.
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::size_t liveObjects_ = 0;
   std::vector<Component*> components_;                // every live component, in creation order
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> waitingStart_;  // scratch of RunStarts
+  // The components whose class has the step (Update, LateUpdate), in creation order.
+  std::vector<Component*> stepLists_[2];
+  mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // indexed by QueryIdOf<T>()
+  bool listsHaveDead_ = false;             // something was destroyed since the last compaction
+  std::vector<TypeId> deadTypes_;          // the classes of what was destroyed since
+  std::uint64_t emptyStepsSeen_ = 0;        // component_types::EmptyStepMarks() at the last one
   std::vector<std::unique_ptr<SceneObject>> graveyard_;  // destroyed, freed at the end of the frame
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<PendingDestroy> pendingDestroy_;
+  std::vector<PendingDestroy> dueDestroy_;  // scratch of RunEndOfFrame
+  ScratchStack<SceneObject*> objectScratch_;
+  ScratchStack<Component*> componentScratch_;
+  ScratchStack<Ref<Component>> componentRefScratch_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<InvokeEntry> invokes_;
+  std::vector<std::pair<double, InvokeId>> dueInvokes_;  // scratch of RunRoutinesAndInvokes
   std::uint64_t nextRoutineId_ = 1;
   std::uint64_t nextInvokeId_ = 1;
 
@@ -201,20 +234,29 @@ auto World::Build(F&& build) {
   return build();
 }
 
+template <class T, class Visit>
+void World::ForEachObjectOfType(Visit&& visit, bool includeInactive) const {
+  const std::vector<Component*>& members = ComponentsOfType(QueryIdOf<T>(), &IsA<T>);
+  const std::size_t count = members.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = members[i];
+    if (component->IsAlive() && (includeInactive || component->sceneObject().ActiveInHierarchy()))
+      visit(*ComponentAs<T>(component));
+  }
+}
+
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (Component* component : components_)
-    if (auto* found = dynamic_cast<T*>(component))
-      if (includeInactive || component->sceneObject().ActiveInHierarchy()) out.push_back(found);
+  ForEachObjectOfType<T>([&](T& found) { out.push_back(&found); }, includeInactive);
   return out;
 }
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-  for (Component* component : components_)
-    if (auto* found = dynamic_cast<T*>(component))
-      if (includeInactive || component->sceneObject().ActiveInHierarchy()) return found;
+  for (Component* component : ComponentsOfType(QueryIdOf<T>(), &IsA<T>))
+    if (component->IsAlive() && (includeInactive || component->sceneObject().ActiveInHierarchy()))
+      return ComponentAs<T>(component);
   return nullptr;
 }
 

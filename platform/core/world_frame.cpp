@@ -16,10 +16,10 @@ void World::Step(double realElapsedSeconds) {
   RunPhysics();                        // 3  physics and trigger contacts
   RunPointerNotifications();           // 4  UI events, then collider notifications
   RunStarts();                         // 5  Start
-  RunUpdates(&Component::Update);      // 6  Update
+  RunUpdates(component_types::Step::Update);      // 6  Update
   RunRoutinesAndInvokes();             // 7  routines and delayed calls
   RunTweens();                         // 8  tweens
-  RunUpdates(&Component::LateUpdate);  // 9  LateUpdate
+  RunUpdates(component_types::Step::LateUpdate);  // 9  LateUpdate
   RunRender();                         // 10 render and sound
   RunEndOfFrame();                     // 11 destruction, scene loads
   inFrame_ = false;

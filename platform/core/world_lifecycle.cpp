@@ -10,9 +10,11 @@
 namespace platform {
 
 void World::Register(Component* component) {
+  component->concreteType_ = component_types::ConcreteIdOf(typeid(*component));
   component->worldIndex_ = components_.size();
   components_.push_back(component);
   pendingStart_.push_back(component);
+  AddToTypeLists(component);
 }
 
 // Awake once the object is active in the hierarchy, then OnEnable if enabled.
@@ -51,18 +53,18 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
 // Recomputes active-in-hierarchy below `root` and runs the steps of every component whose
 // object changed: OnDisable and stopped routines going down, Awake / OnEnable going up.
 void World::RefreshActivity(SceneObject& root) {
-  std::vector<SceneObject*> tree;
-  CollectTree(root, tree);
-  std::vector<SceneObject*> changed;
-  for (SceneObject* object : tree) {
+  auto tree = objectScratch_.Take();
+  CollectTree(root, *tree);
+  auto changed = objectScratch_.Take();
+  for (SceneObject* object : *tree) {
     const Transform* parent = object->transform().Parent();
     const bool active = object->activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy_);
     if (active != object->activeInHierarchy_) {
       object->activeInHierarchy_ = active;
-      changed.push_back(object);
+      changed->push_back(object);
     }
   }
-  for (SceneObject* object : changed) {
+  for (SceneObject* object : *changed) {
     // Components are added to while steps run; index so that the walk survives that.
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
       Component* component = object->components_[i].get();
@@ -81,7 +83,8 @@ void World::RefreshActivity(SceneObject& root) {
 
 void World::RunStarts() {
   // Starts may create components; those start in this same pass.
-  std::vector<Component*> waiting;
+  std::vector<Component*>& waiting = waitingStart_;
+  waiting.clear();
   for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* component = pendingStart_[i];
     if (!component || component->destroyed_ || component->started_) continue;
@@ -95,12 +98,15 @@ void World::RunStarts() {
   pendingStart_.swap(waiting);
 }
 
-void World::RunUpdates(void (Component::*step)()) {
-  // Components created during the pass first run next frame (after their Start).
-  const std::size_t count = components_.size();
+void World::RunUpdates(component_types::Step step) {
+  // Only the components whose class has the step, in creation order. Components created during
+  // the pass first run next frame (after their Start).
+  const std::vector<Component*>& list = stepLists_[static_cast<int>(step)];
+  void (Component::*call)() = step == component_types::Step::Update ? &Component::Update : &Component::LateUpdate;
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
-    if (component && component->started_ && component->IsActiveAndEnabled()) (component->*step)();
+    Component* component = list[i];
+    if (component->started_ && component->IsActiveAndEnabled()) (component->*call)();
   }
 }
 
@@ -120,26 +126,29 @@ void World::DestroyNow(Object& target) {
 }
 
 void World::DestroyTree(SceneObject& root) {
-  std::vector<SceneObject*> tree;
+  auto treeLease = objectScratch_.Take();
+  std::vector<SceneObject*>& tree = *treeLease;
   CollectTree(root, tree);
-  std::vector<Ref<Component>> doomed;
+  auto doomed = componentRefScratch_.Take();
   for (SceneObject* object : tree)
     for (auto& component : object->components_)
-      if (!component->destroyed_) doomed.emplace_back(component.get());
-  for (auto& ref : doomed)
+      if (!component->destroyed_) doomed->emplace_back(component.get());
+  for (auto& ref : *doomed)
     if (Component* component = ref.get()) {
       Disable(*component);
       StopRoutines(*component);
       CancelInvokes(*component);
     }
-  for (auto& ref : doomed)
+  for (auto& ref : *doomed)
     if (Component* component = ref.get(); component && !component->destroyed_) {
       component->destroyed_ = true;
       if (component->awoken_) component->OnDestroy();
     }
   root.transform().Unlink();
+  listsHaveDead_ = true;
   for (SceneObject* object : tree) {
     for (auto& component : object->components_) {
+      NoteDead(*component);
       if (component->worldIndex_ < components_.size() && components_[component->worldIndex_] == component.get())
         components_[component->worldIndex_] = nullptr;
       component->destroyed_ = true;
@@ -149,10 +158,10 @@ void World::DestroyTree(SceneObject& root) {
   }
   // Keep the memory until the end of the frame: a component may be destroying its own tree.
   for (SceneObject* object : tree) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& owned) { return owned.get() == object; });
-    if (it == objects_.end()) continue;
-    graveyard_.push_back(std::move(*it));
-    objects_.erase(it);
+    const std::size_t at = object->worldIndex_;
+    if (at >= objects_.size() || objects_[at].get() != object) continue;
+    graveyard_.push_back(std::move(objects_[at]));
+    --liveObjects_;
   }
 }
 
@@ -166,6 +175,7 @@ void World::DestroyComponent(Component& component) {
   if (component.worldIndex_ < components_.size() && components_[component.worldIndex_] == &component)
     components_[component.worldIndex_] = nullptr;
   component.MarkDestroyed();
+  NoteDead(component);
   auto& owned = component.owner_->components_;
   auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; });
   if (it != owned.end()) {
@@ -178,11 +188,15 @@ void World::RunEndOfFrame() {
   // Destructions that come due, including those requested by OnDestroy on the way.
   for (bool again = true; again;) {
     again = false;
-    std::vector<PendingDestroy> due;
-    auto split = std::stable_partition(pendingDestroy_.begin(), pendingDestroy_.end(),
-                                       [&](const PendingDestroy& p) { return p.due > clock_.time + kTimeEpsilon; });
-    due.assign(std::make_move_iterator(split), std::make_move_iterator(pendingDestroy_.end()));
-    pendingDestroy_.erase(split, pendingDestroy_.end());
+    // Those due move to `due` in order; the rest close up, in order too.
+    std::vector<PendingDestroy>& due = dueDestroy_;
+    due.clear();
+    std::size_t waiting = 0;
+    for (PendingDestroy& pending : pendingDestroy_) {
+      if (pending.due <= clock_.time + kTimeEpsilon) due.push_back(std::move(pending));
+      else if (&pendingDestroy_[waiting++] != &pending) pendingDestroy_[waiting - 1] = std::move(pending);
+    }
+    pendingDestroy_.erase(pendingDestroy_.begin() + static_cast<std::ptrdiff_t>(waiting), pendingDestroy_.end());
     for (auto& pending : due)
       if (Object* target = pending.target.get()) {
         DestroyNow(*target);
@@ -199,16 +213,9 @@ void World::RunEndOfFrame() {
   SweepRoutines();
   if (auto* debugDraw = Find<DebugDraw>()) debugDraw->Clear();  // drawn by the renderer already
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+  CompactComponentLists();
   graveyard_.clear();
   componentGraveyard_.clear();
-  // Close the gaps destroyed components left in the component list.
-  std::size_t kept = 0;
-  for (Component* component : components_) {
-    if (!component) continue;
-    component->worldIndex_ = kept;
-    components_[kept++] = component;
-  }
-  components_.resize(kept);
 }
 
 }  // namespace platform

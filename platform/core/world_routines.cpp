@@ -20,6 +20,7 @@ RoutineId World::StartRoutine(Component& owner, Routine routine) {
   entry->ownerKey = &owner;
   entry->handle = handle;
   RoutineEntry& started = *entry;
+  ++owner.routineCount_;
   routines_.push_back(std::move(entry));
   ResumeRoutine(started);  // runs at once up to its first wait
   return started.id;
@@ -48,6 +49,7 @@ void World::StopRoutine(RoutineId id) {
 }
 
 void World::StopRoutines(const Component& owner) {
+  if (owner.routineCount_ == 0) return;
   for (auto& entry : routines_)
     if (entry->ownerKey == &owner) entry->stopped = true;
 }
@@ -55,6 +57,7 @@ void World::StopRoutines(const Component& owner) {
 void World::SweepRoutines() {
   std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& entry) {
     if (!entry->stopped || entry->running) return false;
+    if (Component* owner = entry->owner.get()) --owner->routineCount_;
     entry->handle.destroy();
     return true;
   });
@@ -69,6 +72,7 @@ InvokeId World::Invoke(Component& owner, std::function<void()> call, double seco
   entry.call = std::move(call);
   entry.due = clock_.time + std::max(0.0, seconds);
   entry.issuedFrame = clock_.frameCount;
+  ++owner.invokeCount_;
   invokes_.push_back(std::move(entry));
   return invokes_.back().id;
 }
@@ -79,6 +83,7 @@ void World::CancelInvoke(InvokeId id) {
 }
 
 void World::CancelInvokes(const Component& owner) {
+  if (owner.invokeCount_ == 0) return;
   for (auto& entry : invokes_)
     if (entry.ownerKey == &owner) entry.cancelled = true;
 }
@@ -98,8 +103,8 @@ void World::RunRoutinesAndInvokes() {
   SweepRoutines();
 
   // Delayed calls that are due, earliest first; calls they schedule wait for a later frame.
-  std::vector<InvokeId> dueIds;
-  std::vector<std::pair<double, InvokeId>> due;
+  std::vector<std::pair<double, InvokeId>>& due = dueInvokes_;
+  due.clear();
   for (const auto& entry : invokes_)
     if (!entry.cancelled && entry.issuedFrame < clock_.frameCount && clock_.time + kTimeEpsilon >= entry.due)
       due.emplace_back(entry.due, entry.id);
@@ -111,7 +116,11 @@ void World::RunRoutinesAndInvokes() {
     std::function<void()> call = std::move(it->call);
     if (it->owner) call();
   }
-  std::erase_if(invokes_, [](const InvokeEntry& entry) { return entry.cancelled || !entry.owner; });
+  std::erase_if(invokes_, [](InvokeEntry& entry) {
+    if (!entry.cancelled && entry.owner) return false;
+    if (Component* owner = entry.owner.get()) --owner->invokeCount_;
+    return true;
+  });
 }
 
 }  // namespace platform

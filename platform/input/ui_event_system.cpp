@@ -19,7 +19,7 @@ std::vector<Ref<Component>> HandlersOn(const SceneObject& object) {
   std::vector<Ref<Component>> handlers;
   if (!object.ActiveInHierarchy()) return handlers;
   for (const auto& component : object.Components())
-    if (dynamic_cast<H*>(component.get()) && component->IsActiveAndEnabled()) handlers.emplace_back(component.get());
+    if (ComponentAs<H>(component.get()) && component->IsActiveAndEnabled()) handlers.emplace_back(component.get());
   return handlers;
 }
 
@@ -39,13 +39,12 @@ void Send(SceneObject* target, Call&& call) {
   if (!target) return;
   for (const Ref<Component>& handler : HandlersOn<H>(*target))
     if (Component* component = handler.get(); component && component->IsActiveAndEnabled())
-      call(*dynamic_cast<H*>(component));
+      call(*ComponentAs<H>(component));
 }
 
-std::vector<Ref<SceneObject>> ChainOf(SceneObject* hit) {
-  std::vector<Ref<SceneObject>> chain;
+void ChainOf(SceneObject* hit, std::vector<Ref<SceneObject>>& chain) {
+  chain.clear();
   for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent()) chain.emplace_back(&t->sceneObject());
-  return chain;
 }
 
 bool Contains(const std::vector<Ref<SceneObject>>& chain, const Ref<SceneObject>& object) {
@@ -60,9 +59,10 @@ void UiEventSystem::Dispatch(World& world, const InputState& input) {
   dispatched_ = true;
   lastFrame_ = frame;
 
-  for (Canvas* canvas : RootCanvasesBackToFront(world)) canvas->Refresh();
+  CollectRootCanvases(world, rootCanvases_);  // one list for the refresh and the raycast
+  for (Canvas* canvas : rootCanvases_) canvas->Refresh();
   pointer_.position = input.PointerPosition();
-  Graphic* graphic = RaycastTopmost(world, pointer_.position);
+  Graphic* graphic = RaycastTopmost(rootCanvases_, pointer_.position);
   UpdateHover(graphic ? &graphic->sceneObject() : nullptr);
   SceneObject* hit = pointer_.pointerEnter.get();  // null if an enter or exit handler destroyed it
 
@@ -79,7 +79,8 @@ void UiEventSystem::Dispatch(World& world, const InputState& input) {
 }
 
 void UiEventSystem::UpdateHover(SceneObject* hit) {
-  std::vector<Ref<SceneObject>> chain = ChainOf(hit);
+  std::vector<Ref<SceneObject>>& chain = nextChain_;
+  ChainOf(hit, chain);
   if (chain == hoverChain_) return;
   for (const Ref<SceneObject>& object : hoverChain_)
     if (object && !Contains(chain, object))
@@ -88,7 +89,7 @@ void UiEventSystem::UpdateHover(SceneObject* hit) {
   for (const Ref<SceneObject>& object : chain)
     if (object && !Contains(hoverChain_, object))
       Send<PointerEnterHandler>(object.get(), [&](PointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
-  hoverChain_ = std::move(chain);
+  hoverChain_.swap(chain);
 }
 
 void UiEventSystem::Press(SceneObject* hit, double now) {

@@ -24,6 +24,7 @@
 
 namespace platform {
 
+class Canvas;
 class InputState;
 class SceneObject;
 class World;
@@ -55,6 +56,8 @@ class UiEventSystem {
 
   PointerEventData pointer_;
   std::vector<Ref<SceneObject>> hoverChain_;  // the hovered object and its ancestors
+  std::vector<Ref<SceneObject>> nextChain_;   // scratch: the chain of this dispatch
+  std::vector<Canvas*> rootCanvases_;         // scratch: this dispatch's root canvases
   Ref<SceneObject> selected_;
   Ref<SceneObject> lastClickObject_;
   double lastClickPressTime_ = 0;

@@ -6,30 +6,41 @@
 // its own tween never destroys itself mid-call, and no new tween takes its slot in the same pass.
 #include "platform/packages/tween_engine.h"
 
+#include <algorithm>
+
 namespace platform {
 
-struct TweenEngine::Slot {
+// What Update reads for every live tween, packed: one cache line or less per tween.
+struct TweenEngine::Hot {
   enum class Phase : std::uint8_t { Free, Live, Done };
 
-  Getter getter;
-  Setter setter;
-  Callback onComplete;
-  std::weak_ptr<const void> link;
-  glm::vec4 start{0.0f};
-  glm::vec4 end{0.0f};
+  float start[4] = {0, 0, 0, 0};
+  float end[4] = {0, 0, 0, 0};
   float duration = 0;
   float delay = 0;
   float elapsed = 0;            // time counted so far: in the delay, then in the motion
-  std::uint64_t firstUpdate = 0;  // the first Update (serial) that may move it
   std::uint32_t generation = 1;
-  std::uint32_t nextFree = kNoSlot;
+  std::uint64_t firstUpdate = 0;  // the first Update (serial) that may move it
   Ease ease = Ease::Linear;
   Phase phase = Phase::Free;
+  std::uint8_t components = 1;  // of the value: 1 for a float, 4 for a colour
   bool unscaled = false;
   bool started = false;  // the delay is over and the start value has been read
   bool linked = false;
+};
 
-  bool LinkGone() const { return linked && link.expired(); }
+// The callables and the link, read only when called.
+struct TweenEngine::Cold {
+  Setter setter;
+  Getter getter;
+  Callback onComplete;
+  std::weak_ptr<const void> link;
+  std::uint32_t nextFree = kNoSlot;
+};
+
+struct TweenEngine::Chunk {
+  Hot hot[1u << kChunkBits];
+  Cold cold[1u << kChunkBits];
 };
 
 namespace {
@@ -42,42 +53,48 @@ float NonNegative(float value) { return value > 0.0f ? value : 0.0f; }
 TweenEngine::TweenEngine() = default;
 TweenEngine::~TweenEngine() = default;
 
-TweenEngine::Slot& TweenEngine::At(std::uint32_t index) const {
-  return chunks_[index >> kChunkBits][index & ((1u << kChunkBits) - 1)];
+TweenEngine::Hot& TweenEngine::HotAt(std::uint32_t index) const {
+  return chunks_[index >> kChunkBits]->hot[index & ((1u << kChunkBits) - 1)];
 }
 
-TweenEngine::Slot* TweenEngine::Find(TweenHandle handle) {
-  return const_cast<Slot*>(std::as_const(*this).Find(handle));
+TweenEngine::Cold& TweenEngine::ColdAt(std::uint32_t index) const {
+  return chunks_[index >> kChunkBits]->cold[index & ((1u << kChunkBits) - 1)];
 }
 
-const TweenEngine::Slot* TweenEngine::Find(TweenHandle handle) const {
+TweenEngine::Hot* TweenEngine::Find(TweenHandle handle) {
+  return const_cast<Hot*>(std::as_const(*this).Find(handle));
+}
+
+const TweenEngine::Hot* TweenEngine::Find(TweenHandle handle) const {
   if (handle.index >= slotCount_) return nullptr;
-  const Slot& slot = At(handle.index);
-  return slot.phase == Slot::Phase::Live && slot.generation == handle.generation ? &slot : nullptr;
+  const Hot& slot = HotAt(handle.index);
+  return slot.phase == Hot::Phase::Live && slot.generation == handle.generation ? &slot : nullptr;
 }
 
 std::uint32_t TweenEngine::Allocate() {
   if (freeHead_ != kNoSlot) {
     const std::uint32_t index = freeHead_;
-    freeHead_ = At(index).nextFree;
+    freeHead_ = ColdAt(index).nextFree;
     return index;
   }
-  if ((slotCount_ >> kChunkBits) == chunks_.size()) chunks_.push_back(std::make_unique<Slot[]>(1u << kChunkBits));
+  if ((slotCount_ >> kChunkBits) == chunks_.size()) chunks_.push_back(std::make_unique<Chunk>());
   return slotCount_++;
 }
 
-TweenHandle TweenEngine::Start(Getter getter, Setter setter, const glm::vec4& end, float duration) {
+TweenHandle TweenEngine::Start(Getter getter, Setter setter, const float* end, int components, float duration) {
   const std::uint32_t index = Allocate();
-  Slot& slot = At(index);
-  slot.getter = std::move(getter);
-  slot.setter = std::move(setter);
-  slot.end = end;
+  Hot& slot = HotAt(index);
+  Cold& cold = ColdAt(index);
+  cold.getter = std::move(getter);
+  cold.setter = std::move(setter);
+  for (int i = 0; i < 4; ++i) slot.end[i] = end[i];
+  slot.components = static_cast<std::uint8_t>(components);
   slot.duration = NonNegative(duration);
   slot.delay = 0;
   slot.elapsed = 0;
   slot.firstUpdate = updateSerial_ + 1;  // inside Update the serial is already the running one
   slot.ease = Ease::Linear;
-  slot.phase = Slot::Phase::Live;
+  slot.phase = Hot::Phase::Live;
   slot.unscaled = false;
   slot.started = false;
   slot.linked = false;
@@ -86,7 +103,7 @@ TweenHandle TweenEngine::Start(Getter getter, Setter setter, const glm::vec4& en
 }
 
 void TweenEngine::SetCompletion(TweenHandle handle, Callback callback) {
-  if (Slot* slot = Find(handle)) slot->onComplete = std::move(callback);
+  if (Find(handle)) ColdAt(handle.index).onComplete = std::move(callback);
 }
 
 TweenBuilder& TweenBuilder::SetEase(Ease ease) {
@@ -106,7 +123,7 @@ TweenBuilder& TweenBuilder::SetUnscaled(bool unscaled) {
 
 TweenBuilder& TweenBuilder::SetLink(const Object& object) {
   if (auto* slot = engine_->Find(handle_)) {
-    slot->link = object.AliveToken();
+    engine_->ColdAt(handle_.index).link = object.AliveToken();
     slot->linked = true;
   }
   return *this;
@@ -120,19 +137,19 @@ void TweenEngine::Kill(TweenHandle handle) {
 
 void TweenEngine::KillAll() {
   for (std::uint32_t i = 0; i < slotCount_; ++i) {
-    if (At(i).phase == Slot::Phase::Live) Release(i);
+    if (HotAt(i).phase == Hot::Phase::Live) Release(i);
   }
 }
 
 // Ends a live tween: its handle goes stale at once. The slot is reusable now, or once the
 // running Update is over.
 void TweenEngine::Release(std::uint32_t index) {
-  Slot& slot = At(index);
-  slot.phase = Slot::Phase::Done;
+  Hot& slot = HotAt(index);
+  slot.phase = Hot::Phase::Done;
   if (++slot.generation == 0) slot.generation = 1;  // 0 is the generation of no tween
   --activeCount_;
   if (updating_) {
-    slot.nextFree = doneHead_;
+    ColdAt(index).nextFree = doneHead_;
     doneHead_ = index;
   } else {
     Recycle(index);
@@ -140,14 +157,14 @@ void TweenEngine::Release(std::uint32_t index) {
 }
 
 void TweenEngine::Recycle(std::uint32_t index) {
-  Slot& slot = At(index);
-  slot.phase = Slot::Phase::Free;
-  slot.nextFree = freeHead_;
+  HotAt(index).phase = Hot::Phase::Free;
+  Cold& cold = ColdAt(index);
+  cold.nextFree = freeHead_;
   freeHead_ = index;
-  slot.getter.reset();
-  slot.setter.reset();
-  slot.onComplete.reset();
-  slot.link.reset();
+  cold.getter.reset();
+  cold.setter.reset();
+  cold.onComplete.reset();
+  cold.link.reset();
 }
 
 void TweenEngine::Update(float scaledDeltaTime, float unscaledDeltaTime) {
@@ -157,15 +174,19 @@ void TweenEngine::Update(float scaledDeltaTime, float unscaledDeltaTime) {
   const float scaled = NonNegative(scaledDeltaTime);
   const float unscaled = NonNegative(unscaledDeltaTime);
   const std::uint32_t count = slotCount_;  // slots made during this pass hold new tweens only
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const Slot& slot = At(i);
-    if (slot.phase != Slot::Phase::Live || slot.firstUpdate > updateSerial_) continue;
-    Advance(i, slot.unscaled ? unscaled : scaled);
+  for (std::uint32_t first = 0; first < count; first += 1u << kChunkBits) {
+    const Hot* hot = chunks_[first >> kChunkBits]->hot;
+    const std::uint32_t end = std::min(count - first, 1u << kChunkBits);
+    for (std::uint32_t k = 0; k < end; ++k) {
+      const Hot& slot = hot[k];
+      if (slot.phase != Hot::Phase::Live || slot.firstUpdate > updateSerial_) continue;
+      Advance(first + k, slot.unscaled ? unscaled : scaled);
+    }
   }
   updating_ = false;
   while (doneHead_ != kNoSlot) {
     const std::uint32_t index = doneHead_;
-    doneHead_ = At(index).nextFree;
+    doneHead_ = ColdAt(index).nextFree;
     Recycle(index);
   }
 }
@@ -173,28 +194,37 @@ void TweenEngine::Update(float scaledDeltaTime, float unscaledDeltaTime) {
 // One tween's step. Any callback may end this tween or destroy its linked object, so both are
 // checked again before each further call out.
 void TweenEngine::Advance(std::uint32_t index, float deltaTime) {
-  Slot& slot = At(index);
+  Hot& slot = HotAt(index);
+  Cold& cold = ColdAt(index);
   const std::uint32_t generation = slot.generation;
-  const auto running = [&] { return slot.phase == Slot::Phase::Live && slot.generation == generation; };
+  const auto running = [&] { return slot.phase == Hot::Phase::Live && slot.generation == generation; };
+  const auto linkGone = [&] { return slot.linked && cold.link.expired(); };
 
-  if (slot.LinkGone()) return Release(index);
+  if (linkGone()) return Release(index);
   slot.elapsed += deltaTime;
   if (!slot.started) {
     if (slot.elapsed < slot.delay) return;
     slot.elapsed -= slot.delay;
     slot.started = true;
-    slot.start = slot.getter();
+    cold.getter(slot.start);
     if (!running()) return;
-    if (slot.LinkGone()) return Release(index);
+    if (linkGone()) return Release(index);
   }
 
   const bool finished = !(slot.elapsed < slot.duration);  // a zero duration finishes at once
-  slot.setter(finished ? slot.end
-                       : glm::mix(slot.start, slot.end, Evaluate(slot.ease, slot.elapsed / slot.duration)));
+  if (finished) {
+    cold.setter(slot.end);
+  } else {
+    // As glm::mix: start * (1 - e) + end * e, component by component.
+    const float e = Evaluate(slot.ease, slot.elapsed / slot.duration);
+    float value[4];
+    for (int i = 0; i < slot.components; ++i) value[i] = slot.start[i] * (1.0f - e) + slot.end[i] * e;
+    cold.setter(value);
+  }
   if (!finished || !running()) return;
-  const bool silent = slot.LinkGone();
+  const bool silent = linkGone();
   Release(index);  // stale from here: the completion may start, kill or query tweens freely
-  if (!silent && slot.onComplete) slot.onComplete();
+  if (!silent && cold.onComplete) cold.onComplete();
 }
 
 }  // namespace platform

@@ -22,6 +22,9 @@
 //   during Update first moves on the next Update.
 // - Once warm, starting and finishing tweens allocates nothing: tweens live in reused slots and
 //   their callables are stored inline (at most kTweenCallableBytes of capture each).
+// Layout: what Update reads for every tween (times, start, end, ease, flags) is packed apart from
+// the callables, and a tween moves only as many components as its value has (a float tween
+// computes one), so an Update walks little memory per tween.
 // Bad input changes nothing harmful: a negative or NaN duration or delay counts as zero, and a
 // negative or NaN frame time as no time.
 #include <concepts>
@@ -83,8 +86,9 @@ class TweenBuilder {
 
 class TweenEngine {
  public:
-  using Getter = InlineFunction<glm::vec4(), kTweenCallableBytes>;
-  using Setter = InlineFunction<void(const glm::vec4&), kTweenCallableBytes>;
+  // Values pass as their components: a getter writes them, a setter reads them.
+  using Getter = InlineFunction<void(float*), kTweenCallableBytes>;
+  using Setter = InlineFunction<void(const float*), kTweenCallableBytes>;
   using Callback = InlineFunction<void(), kTweenCallableBytes>;
 
   TweenEngine();
@@ -108,27 +112,32 @@ class TweenEngine {
 
  private:
   friend class TweenBuilder;
-  struct Slot;
+  struct Hot;
+  struct Cold;
+  struct Chunk;
 
-  TweenHandle Start(Getter getter, Setter setter, const glm::vec4& end, float duration);
+  TweenHandle Start(Getter getter, Setter setter, const float* end, int components, float duration);
   void SetCompletion(TweenHandle handle, Callback callback);
-  Slot* Find(TweenHandle handle);
-  const Slot* Find(TweenHandle handle) const;
-  Slot& At(std::uint32_t index) const;
+  Hot* Find(TweenHandle handle);
+  const Hot* Find(TweenHandle handle) const;
+  Hot& HotAt(std::uint32_t index) const;
+  Cold& ColdAt(std::uint32_t index) const;
   std::uint32_t Allocate();
   void Advance(std::uint32_t index, float deltaTime);
   void Release(std::uint32_t index);
   void Recycle(std::uint32_t index);
 
   template <TweenValue T>
-  static glm::vec4 Widen(const T& value);
+  static constexpr int kComponents = sizeof(T) / sizeof(float);
   template <TweenValue T>
-  static T Narrow(const glm::vec4& value);
+  static T Read(const float* components);
+  template <TweenValue T>
+  static void Write(const T& value, float* components);
 
   static constexpr std::uint32_t kChunkBits = 8;  // 256 slots per chunk; chunks never move
   static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
 
-  std::vector<std::unique_ptr<Slot[]>> chunks_;
+  std::vector<std::unique_ptr<Chunk>> chunks_;
   std::uint32_t slotCount_ = 0;       // slots ever made
   std::uint32_t freeHead_ = kNoSlot;  // reusable slots, last released first
   std::uint32_t doneHead_ = kNoSlot;  // ended during the running Update; reusable after it
@@ -140,25 +149,28 @@ class TweenEngine {
 // ---- Templates
 
 template <TweenValue T>
-glm::vec4 TweenEngine::Widen(const T& value) {
-  if constexpr (std::same_as<T, float>) return glm::vec4(value, 0.0f, 0.0f, 0.0f);
-  else if constexpr (std::same_as<T, glm::vec2>) return glm::vec4(value, 0.0f, 0.0f);
-  else if constexpr (std::same_as<T, glm::vec3>) return glm::vec4(value, 0.0f);
-  else return value;
+T TweenEngine::Read(const float* components) {
+  if constexpr (std::same_as<T, float>) return components[0];
+  else if constexpr (std::same_as<T, glm::vec2>) return T(components[0], components[1]);
+  else if constexpr (std::same_as<T, glm::vec3>) return T(components[0], components[1], components[2]);
+  else return T(components[0], components[1], components[2], components[3]);
 }
 
 template <TweenValue T>
-T TweenEngine::Narrow(const glm::vec4& value) {
-  if constexpr (std::same_as<T, float>) return value.x;
-  else return T(value);
+void TweenEngine::Write(const T& value, float* components) {
+  if constexpr (std::same_as<T, float>) components[0] = value;
+  else
+    for (int i = 0; i < kComponents<T>; ++i) components[i] = value[i];
 }
 
 template <TweenValue T, class G, class S>
   requires std::is_invocable_r_v<T, std::decay_t<G>&> && std::is_invocable_v<std::decay_t<S>&, T>
 TweenBuilder TweenEngine::To(G&& getter, S&& setter, T end, float duration) {
-  Getter get = [g = std::forward<G>(getter)]() mutable { return Widen<T>(static_cast<T>(g())); };
-  Setter set = [s = std::forward<S>(setter)](const glm::vec4& value) mutable { s(Narrow<T>(value)); };
-  return TweenBuilder(*this, Start(std::move(get), std::move(set), Widen<T>(end), duration));
+  Getter get = [g = std::forward<G>(getter)](float* out) mutable { Write<T>(static_cast<T>(g()), out); };
+  Setter set = [s = std::forward<S>(setter)](const float* value) mutable { s(Read<T>(value)); };
+  float components[4] = {0, 0, 0, 0};
+  Write<T>(end, components);
+  return TweenBuilder(*this, Start(std::move(get), std::move(set), components, kComponents<T>, duration));
 }
 
 template <class F>

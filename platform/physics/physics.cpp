@@ -29,8 +29,8 @@ void Physics::Unregister(Rigidbody& body) { std::erase(bodies_, &body); }
 
 void Physics::Step(World& world, float deltaTime) {
   // A body's step may not add or remove bodies, but keep the walk safe all the same.
-  std::vector<Ref<Rigidbody>> bodies(bodies_.begin(), bodies_.end());
-  for (const auto& ref : bodies)
+  stepBodies_.assign(bodies_.begin(), bodies_.end());
+  for (const auto& ref : stepBodies_)
     if (Rigidbody* body = ref.get(); body && body->IsActiveAndEnabled()) body->Integrate(settings.gravity, deltaTime);
   UpdateContacts(world);
 }

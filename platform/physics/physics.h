@@ -19,7 +19,9 @@
 //   RaycastHit hit;
 //   if (Physics::Raycast(ray, 100.0f, 1 << LayerMask::NameToLayer("Lato"), &hit)) ...
 // Queries skip disabled colliders and inactive objects, and include triggers.
+#include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -92,7 +94,14 @@ class Physics {
   void Unregister(Rigidbody& body);
 
   // Trigger contacts (trigger_contacts.cpp)
-  std::vector<Contact> FindTouching(World& world) const;
+  // A collider as the contact step sees it this frame.
+  struct Snapshot {
+    Collider* collider;
+    Shape shape;
+    Bounds bounds;
+  };
+  // Fills touching_ with the touching pairs, in the order of colliders_ (by first, then second).
+  void FindTouching(World& world);
   void UpdateContacts(World& world);
   bool RemoveContact(const Collider& a, const Collider& b);
   void EndContactsOf(Collider& collider);
@@ -105,6 +114,15 @@ class Physics {
   std::vector<Rigidbody*> bodies_;
   std::vector<Contact> contacts_;
   Ref<Collider> pressed_;
+  // Scratch of a step, kept so that a steady frame allocates nothing.
+  std::vector<Ref<Rigidbody>> stepBodies_;
+  std::vector<Snapshot> shots_;
+  std::vector<std::uint32_t> sweepOrder_;
+  std::vector<std::uint32_t> sweepTriggers_;  // open in the sweep: triggers, and the rest
+  std::vector<std::uint32_t> sweepOthers_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> touchingPairs_;
+  std::vector<Contact> touching_;
+  std::vector<Contact> parted_;
 };
 
 }  // namespace platform

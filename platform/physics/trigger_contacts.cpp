@@ -1,5 +1,6 @@
 // Trigger contacts: which collider pairs touch, and the enter / leave notifications.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/world.h"
 #include "platform/physics/notify.h"
@@ -8,13 +9,6 @@
 
 namespace platform {
 namespace {
-
-struct Snapshot {
-  Collider* collider;
-  Shape shape;
-  Bounds bounds;
-  const Rigidbody* body;
-};
 
 bool Same(const Collider& a, const Collider& b, const Collider& x, const Collider& y) {
   return (&a == &x && &b == &y) || (&a == &y && &b == &x);
@@ -25,6 +19,25 @@ void SendEnter(Collider& receiver, Collider& other, Recipients who) {
 }
 void SendExit(Collider& receiver, Collider& other, Recipients who) {
   NotifyComponents(receiver.sceneObject(), who, [&](Component& c) { c.OnTriggerExit(other); });
+}
+
+// The interval of a box along the sweep axis, widened a little so that rounding can never drop
+// a pair the exact bounds test would keep: the sweep only chooses the pairs to test.
+float Margin(const Bounds& b, int axis) { return 1e-4f * (std::abs(b.center[axis]) + b.extents[axis] + 1); }
+float SweepMin(const Bounds& b, int axis) { return b.center[axis] - b.extents[axis] - Margin(b, axis); }
+float SweepMax(const Bounds& b, int axis) { return b.center[axis] + b.extents[axis] + Margin(b, axis); }
+
+// The axis along which the boxes' centres spread the most: the sweep meets fewest overlaps there.
+template <class Shots>
+int WidestAxis(const Shots& shots) {
+  if (shots.empty()) return 0;
+  glm::vec3 low = shots.front().bounds.center, high = low;
+  for (const auto& shot : shots) {
+    low = glm::min(low, shot.bounds.center);
+    high = glm::max(high, shot.bounds.center);
+  }
+  const glm::vec3 spread = high - low;
+  return spread.y > spread.x ? (spread.z > spread.y ? 2 : 1) : (spread.z > spread.x ? 2 : 0);
 }
 
 }  // namespace
@@ -40,51 +53,76 @@ bool Physics::RemoveContact(const Collider& a, const Collider& b) {
   return true;
 }
 
-std::vector<Physics::Contact> Physics::FindTouching(World& world) const {
-  if (std::none_of(colliders_.begin(), colliders_.end(), [](const Collider* c) { return c->isTrigger; })) return {};
+// Sweep and prune along the widest axis: only colliders whose intervals overlap there are tested,
+// and only pairs with a trigger in them (a collider that is not a trigger meets only the
+// triggers open in the sweep). The pairs found are then put in collider order, as a test of every
+// pair would list them.
+void Physics::FindTouching(World& world) {
+  touching_.clear();
+  if (std::none_of(colliders_.begin(), colliders_.end(), [](const Collider* c) { return c->isTrigger; })) return;
   const LayerTable& layers = world.Get<LayerTable>();
-  std::vector<Snapshot> shots;
-  shots.reserve(colliders_.size());
+  shots_.clear();
+  sweepOrder_.clear();
   for (Collider* collider : colliders_) {
-    Shape shape = collider->WorldShape();
-    shots.push_back({collider, shape, ShapeBounds(shape), collider->attachedRigidbody()});
+    const Shape shape = collider->WorldShape();
+    sweepOrder_.push_back(static_cast<std::uint32_t>(shots_.size()));
+    shots_.push_back({collider, shape, ShapeBounds(shape)});
   }
-  std::vector<Contact> touching;
-  for (std::size_t i = 0; i < shots.size(); ++i) {
-    for (std::size_t j = i + 1; j < shots.size(); ++j) {
-      const Snapshot& p = shots[i];
-      const Snapshot& q = shots[j];
-      if (!p.collider->isTrigger && !q.collider->isTrigger) continue;
-      SceneObject& po = p.collider->sceneObject();
-      SceneObject& qo = q.collider->sceneObject();
-      if (&po == &qo || (p.body && p.body == q.body)) continue;
-      if (!layers.LayersCollide(po.Layer(), qo.Layer())) continue;
-      if (!p.bounds.Intersects(q.bounds) || !ShapesOverlap(p.shape, q.shape)) continue;
-      touching.push_back({p.collider, q.collider});
+  const int axis = WidestAxis(shots_);
+  std::sort(sweepOrder_.begin(), sweepOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return SweepMin(shots_[a].bounds, axis) < SweepMin(shots_[b].bounds, axis);
+  });
+
+  touchingPairs_.clear();
+  sweepTriggers_.clear();
+  sweepOthers_.clear();
+  auto test = [&](std::uint32_t k, std::uint32_t next) {
+    const std::uint32_t first = std::min(k, next), second = std::max(k, next);  // in collider order
+    const Snapshot& p = shots_[first];
+    const Snapshot& q = shots_[second];
+    SceneObject& po = p.collider->sceneObject();
+    SceneObject& qo = q.collider->sceneObject();
+    if (&po == &qo || !layers.LayersCollide(po.Layer(), qo.Layer())) return;
+    if (!p.bounds.Intersects(q.bounds) || !ShapesOverlap(p.shape, q.shape)) return;
+    const Rigidbody* body = p.collider->attachedRigidbody();
+    if (body && body == q.collider->attachedRigidbody()) return;
+    touchingPairs_.emplace_back(first, second);
+  };
+  for (std::uint32_t next : sweepOrder_) {
+    const float from = SweepMin(shots_[next].bounds, axis);
+    auto closed = [&](std::uint32_t k) { return SweepMax(shots_[k].bounds, axis) < from; };
+    std::erase_if(sweepTriggers_, closed);
+    for (std::uint32_t k : sweepTriggers_) test(k, next);
+    const bool trigger = shots_[next].collider->isTrigger;
+    if (trigger) {
+      std::erase_if(sweepOthers_, closed);
+      for (std::uint32_t k : sweepOthers_) test(k, next);
     }
+    (trigger ? sweepTriggers_ : sweepOthers_).push_back(next);
   }
-  return touching;
+  std::sort(touchingPairs_.begin(), touchingPairs_.end());
+  for (auto [i, j] : touchingPairs_) touching_.push_back({shots_[i].collider, shots_[j].collider});
 }
 
 // Leaves first, then enters, so that moving from one volume straight into the next ends with
 // the new one entered. Every notification may change the colliders and contacts, so each pair
 // is checked again right before it is told.
 void Physics::UpdateContacts(World& world) {
-  const std::vector<Contact> touching = FindTouching(world);
+  FindTouching(world);
   auto isTouching = [&](const Contact& c) {
-    return std::any_of(touching.begin(), touching.end(), [&](const Contact& t) { return Same(*t.a, *t.b, *c.a, *c.b); });
+    return std::any_of(touching_.begin(), touching_.end(), [&](const Contact& t) { return Same(*t.a, *t.b, *c.a, *c.b); });
   };
 
-  std::vector<Contact> parted;
+  parted_.clear();
   for (const Contact& c : contacts_)
-    if (!isTouching(c)) parted.push_back(c);
-  for (const Contact& c : parted) {
+    if (!isTouching(c)) parted_.push_back(c);
+  for (const Contact& c : parted_) {
     if (!RemoveContact(*c.a, *c.b)) continue;  // already ended by a handler
     SendExit(*c.a, *c.b, Recipients::Active);
     SendExit(*c.b, *c.a, Recipients::Active);
   }
 
-  for (const Contact& c : touching) {
+  for (const Contact& c : touching_) {
     if (!c.a->registered_ || !c.b->registered_ || InContact(*c.a, *c.b)) continue;
     contacts_.push_back(c);
     SendEnter(*c.a, *c.b, Recipients::Active);

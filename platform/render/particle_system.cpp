@@ -54,6 +54,17 @@ void ParticleSystem::Play() {
   cycleDone_ = false;
   time_ = 0;
   emitCarry_ = 0;
+  ReserveForCycle();
+}
+
+// Room for what one cycle emits (its bursts and its rate), so the list does not grow particle
+// by particle while the system plays.
+void ParticleSystem::ReserveForCycle() {
+  double count = 1;
+  for (const ParticleBurst& burst : emission.bursts) count += std::max(burst.count, 0);
+  const double rate = static_cast<double>(emission.rateOverTime) * emission.rateOverTimeMultiplier;
+  if (rate > 0) count += std::ceil(rate * Duration());
+  particles_.reserve(static_cast<std::size_t>(std::min(count, static_cast<double>(std::max(main.maxParticles, 0)))));
 }
 
 void ParticleSystem::Stop() {

@@ -135,6 +135,7 @@ class ParticleSystem : public Renderer {
   void Age(float seconds);
   // Emission over the cycle interval [from, to): rate and bursts.
   void EmitOver(float from, float to);
+  void ReserveForCycle();
   void Spawn(RandomGenerator& random);
   void ApplyOverLifetime(Particle& p) const;
 

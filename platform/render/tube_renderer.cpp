@@ -87,6 +87,18 @@ void TubeRenderer::SetPoints(std::vector<glm::vec3> points) {
   dirty_ = true;
 }
 
+void TubeRenderer::SetPointCount(std::size_t count) {
+  if (count == points_.size()) return;
+  points_.resize(count, glm::vec3(0));
+  dirty_ = true;
+}
+
+void TubeRenderer::SetPoint(std::size_t index, glm::vec3 point) {
+  if (index >= points_.size() || points_[index] == point) return;
+  points_[index] = point;
+  dirty_ = true;
+}
+
 const MeshData& TubeRenderer::Mesh() const {
   const Shape shape = CurrentShape();
   if (dirty_ || !(shape == builtShape_)) {

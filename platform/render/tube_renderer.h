@@ -3,9 +3,9 @@
 // `sides` faces around and optional end caps. Writing the points (or changing the shape
 // fields) rebuilds the mesh at the next Mesh() read.
 //
-//   std::vector<glm::vec3> points = tube->Points();
-//   points[i] = hanger->transform().LocalPosition();
-//   tube->SetPoints(points);
+//   tube->SetPointCount(hangers.size());
+//   tube->SetPoint(i, hanger->transform().LocalPosition());
+#include <cstddef>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,6 +23,10 @@ class TubeRenderer : public Renderer {
 
   const std::vector<glm::vec3>& Points() const { return points_; }
   void SetPoints(std::vector<glm::vec3> points);
+  // In place, for points that move every frame: new points are at the origin; an index out of
+  // range is ignored.
+  void SetPointCount(std::size_t count);
+  void SetPoint(std::size_t index, glm::vec3 point);
 
   // The tube in the object's own space: one ring of `sides` vertices per point (rings follow
   // the path without twisting), then the caps. Fewer than two distinct points give no mesh.

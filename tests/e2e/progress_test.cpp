@@ -265,6 +265,11 @@ TEST(Progress, ResetProgressAsksForASecondTapThenStartsOver) {
   const json save = ReadSave(data.Path());
   EXPECT_EQ(save["Player Data"]["money"], 0);
   EXPECT_EQ(save["Game State"], json({{"version", 1}}));
+  // One write: the backup is the file from before the reset, never a fresh player record beside
+  // the old board.
+  const json before = json::parse(std::ifstream(data.Path() / "save.json.bak"), nullptr, false);
+  EXPECT_NE(before["Player Data"]["money"], 0);
+  EXPECT_NE(before["Game State"], json({{"version", 1}}));
 }
 
 TEST(Progress, ANewerGameStateIsLeftOnDiskAndNeverOverwritten) {

@@ -45,11 +45,11 @@ void CanvasPass::Draw(const World& world, glm::ivec2 screen, RenderStats& stats)
 
 void CanvasPass::DrawGraphic(const Graphic& graphic, RenderStats& stats) {
   const float groups = GroupAlpha(graphic.sceneObject());
-  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+  if (const auto* image = ComponentAs<Image>(&graphic)) {
     DrawImage(*image, groups);
-  } else if (const auto* shape = dynamic_cast<const ProceduralImage*>(&graphic)) {
+  } else if (const auto* shape = ComponentAs<ProceduralImage>(&graphic)) {
     DrawShape(*shape, groups);
-  } else if (const auto* label = dynamic_cast<const TextLabel*>(&graphic)) {
+  } else if (const auto* label = ComponentAs<TextLabel>(&graphic)) {
     const RectTransform* rect = label->rectTransform();
     if (!rect) return;
     stats.textGlyphs += text_.Add(batch_, *label, rect->LocalToWorld(), rect->Rect(), groups);

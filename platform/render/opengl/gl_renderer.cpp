@@ -36,16 +36,17 @@ class Passes {
   // Tubes change shape from frame to frame: each visible tube gets a mesh of the pool, re-filled.
   void DrawTubes(const World& world, RenderStats& stats) {
     std::size_t used = 0;
-    for (const TubeRenderer* tube : world.FindObjectsOfType<TubeRenderer>()) {
-      if (!tube->IsVisible()) continue;
+    world.ForEachObjectOfType<TubeRenderer>([&](const TubeRenderer& shown) {
+      const TubeRenderer* tube = &shown;
+      if (!tube->IsVisible()) return;
       const MeshData& mesh = tube->Mesh();
-      if (mesh.Empty()) continue;
+      if (mesh.Empty()) return;
       if (used == tubes.size()) tubes.emplace_back();
       GlMesh& target = tubes[used++];
       target.Upload(mesh, true);
       const LitInstance instance = InstanceFor(*tube, tube->transform().LocalToWorld());
       lit.Draw(target, std::span<const LitInstance>(&instance, 1), stats);
-    }
+    });
   }
 
   std::array<GlMesh, kMeshKindCount> primitives;

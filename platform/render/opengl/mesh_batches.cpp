@@ -18,20 +18,20 @@ std::vector<const MeshBatch*> NonEmpty(const std::array<MeshBatch, kMeshKindCoun
 template <class R>
 void CollectKind(const World& world, std::array<MeshBatch, kMeshKindCount>& opaque,
                  std::array<MeshBatch, kMeshKindCount>& blended, std::array<MeshBatch, kMeshKindCount>& outlines) {
-  for (const R* renderer : world.FindObjectsOfType<R>()) {
-    if (!renderer->IsVisible()) continue;
-    const auto kind = static_cast<std::size_t>(renderer->mesh);
-    if (kind >= kMeshKindCount) continue;
-    const glm::mat4 model = renderer->transform().LocalToWorld();
-    LitInstance instance = InstanceFor(*renderer, model);
-    (IsBlended(*renderer) ? blended : opaque)[kind].instances.push_back(instance);
-    if (const Outline* outline = renderer->sceneObject().template GetComponent<Outline>();
+  world.template ForEachObjectOfType<R>([&](const R& renderer) {
+    if (!renderer.IsVisible()) return;
+    const auto kind = static_cast<std::size_t>(renderer.mesh);
+    if (kind >= kMeshKindCount) return;
+    const glm::mat4 model = renderer.transform().LocalToWorld();
+    LitInstance instance = InstanceFor(renderer, model);
+    (IsBlended(renderer) ? blended : opaque)[kind].instances.push_back(instance);
+    if (const Outline* outline = renderer.sceneObject().template GetComponent<Outline>();
         outline && outline->IsActiveAndEnabled() && outline->OutlineWidth() > 0) {
       instance.color = outline->OutlineColor();
       instance.surface.z = outline->OutlineWidth();
       outlines[kind].instances.push_back(instance);
     }
-  }
+  });
 }
 
 }  // namespace

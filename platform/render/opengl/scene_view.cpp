@@ -36,9 +36,10 @@ void ReadCamera(World& world, SceneView& view) {
 
 void ReadLights(World& world, SceneView& view) {
   glm::vec3 total{0};
-  for (Light* light : world.FindObjectsOfType<Light>()) {
-    if (!light->IsActiveAndEnabled() || light->intensity <= 0) continue;
-    if (static_cast<int>(view.lights.size()) >= SceneView::kMaxLights) break;
+  world.ForEachObjectOfType<Light>([&](const Light& shining) {
+    const Light* light = &shining;
+    if (!light->IsActiveAndEnabled() || light->intensity <= 0) return;
+    if (static_cast<int>(view.lights.size()) >= SceneView::kMaxLights) return;  // the rest are left out
     SceneLight l;
     l.directional = light->type == LightType::Directional;
     l.vector = l.directional ? NormalizeOrZero(light->transform().Forward()) : light->transform().Position();
@@ -46,7 +47,7 @@ void ReadLights(World& world, SceneView& view) {
     l.range = std::max(light->range, 0.001f);
     view.lights.push_back(l);
     total += l.color;
-  }
+  });
   if (view.lights.empty()) {
     view.lights.push_back({true, kDefaultKeyDirection, glm::vec3(1.0f, 0.97f, 0.92f), 10});
     total = view.lights.back().color;

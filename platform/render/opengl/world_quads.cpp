@@ -28,10 +28,11 @@ void WorldQuads::Draw(const World& world, const SceneView& view, RenderStats& st
 }
 
 void WorldQuads::Sprites(const World& world) {
-  for (const SpriteRenderer* renderer : world.FindObjectsOfType<SpriteRenderer>()) {
-    if (!renderer->IsVisible() || !renderer->sprite) continue;
+  world.ForEachObjectOfType<SpriteRenderer>([&](const SpriteRenderer& sprite) {
+    const SpriteRenderer* renderer = &sprite;
+    if (!renderer->IsVisible() || !renderer->sprite) return;
     const GLuint texture = sprites_.Texture(renderer->sprite);
-    if (!texture) continue;
+    if (!texture) return;
     const glm::vec2 half = renderer->DrawSize() * 0.5f;
     const glm::mat4 m = renderer->transform().LocalToWorld();
     auto place = [&m](glm::vec2 p) { return glm::vec3(m * glm::vec4(p, 0, 1)); };
@@ -41,7 +42,7 @@ void WorldQuads::Sprites(const World& world) {
     batch_.Add(MakeQuad({place(-half), place({-half.x, half.y}), place(half), place({half.x, -half.y})}, uvMin, uvMax,
                         color, QuadKind::Textured),
                texture);
-  }
+  });
 }
 
 void WorldQuads::Strips(const World& world, const SceneView& view) {
@@ -55,10 +56,12 @@ void WorldQuads::Strips(const World& world, const SceneView& view) {
       points.push_back({positions[i], strip.WidthAt(t[i]), strip.ColorAt(t[i]) * tint, !breaks.empty() && breaks[i]});
     BuildStrip(points, view.cameraPosition, scratch_);
   };
-  for (const LineRenderer* line : world.FindObjectsOfType<LineRenderer>())
-    if (line->IsVisible()) build(*line, line->WorldPoints(), {});
-  for (const TrailRenderer* trail : world.FindObjectsOfType<TrailRenderer>()) {
-    if (!trail->IsVisible()) continue;
+  world.ForEachObjectOfType<LineRenderer>([&](const LineRenderer& line) {
+    if (line.IsVisible()) build(line, line.WorldPoints(), {});
+  });
+  world.ForEachObjectOfType<TrailRenderer>([&](const TrailRenderer& shown) {
+    const TrailRenderer* trail = &shown;
+    if (!trail->IsVisible()) return;
     // Newest first, as the strip runs; a break sits before the point recorded after a pause.
     const auto& recorded = trail->Points();
     std::vector<glm::vec3> positions;
@@ -68,13 +71,14 @@ void WorldQuads::Strips(const World& world, const SceneView& view) {
       breaks.push_back(k + 1 < recorded.size() && recorded[k + 1].breakBefore);
     }
     build(*trail, positions, breaks);
-  }
+  });
   for (const Quad& quad : scratch_) batch_.Add(quad, batch_.WhiteTexture());
 }
 
 void WorldQuads::Particles(const World& world, const SceneView& view, RenderStats& stats) {
-  for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
-    if (!system->IsVisible() || system->Particles().empty()) continue;
+  world.ForEachObjectOfType<ParticleSystem>([&](const ParticleSystem& shown) {
+    const ParticleSystem* system = &shown;
+    if (!system->IsVisible() || system->Particles().empty()) return;
     const glm::mat4 toWorld = system->SimulationToWorld();
     const glm::vec4 tint = system->ColorValue();
     const float scale = glm::length(glm::vec3(toWorld[0]));
@@ -88,17 +92,18 @@ void WorldQuads::Particles(const World& world, const SceneView& view, RenderStat
                  0);
       ++stats.particles;
     }
-  }
+  });
 }
 
 void WorldQuads::Texts(const World& world, RenderStats& stats) {
-  for (const TextLabel* label : world.FindObjectsOfType<TextLabel>()) {
-    if (!label->IsActiveAndEnabled() || label->canvas()) continue;
+  world.ForEachObjectOfType<TextLabel>([&](const TextLabel& shown) {
+    const TextLabel* label = &shown;
+    if (!label->IsActiveAndEnabled() || label->canvas()) return;
     // On a rectangle transform the text is laid out in its rectangle, else about the origin.
     const RectTransform* rect = label->rectTransform();
     const std::optional<Rect> box = rect ? std::optional<Rect>(rect->Rect()) : std::nullopt;
     stats.textGlyphs += text_.Add(batch_, *label, label->transform().LocalToWorld(), box, GroupAlpha(label->sceneObject()));
-  }
+  });
 }
 
 }  // namespace platform::gl

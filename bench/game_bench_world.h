@@ -1,0 +1,45 @@
+#pragma once
+// The game scene made for a benchmark (or the allocation test): saves and analytics in a scratch
+// folder, loaded and one frame run, so managers and screens are in place; and the busiest state
+// the game has.
+#include <filesystem>
+
+#include "content/game_content.h"
+#include "game/cell.h"
+#include "game/game_manager.h"
+#include "game/lato.h"
+#include "game/lato_hanger.h"
+#include "game/lato_hanger_group.h"
+#include "game/lock_area.h"
+#include "platform/core/world.h"
+#include "platform/packages/publisher_sdk.h"
+#include "platform/packages/save_store.h"
+
+namespace bench_support {
+
+inline void LoadGame(platform::World& world, const std::filesystem::path& folder = "/tmp/clackworks-bench") {
+  world.Get<platform::SaveStore>().SetFolder(folder);
+  world.Get<platform::PublisherSdk>().SetFilePath(folder / "analytics.jsonl");
+  clackworks::content::RegisterGame(world);
+  world.LoadScene(clackworks::content::kGameScene);
+  world.Step(1.0 / 60);
+}
+
+// Every row unlocked, every hanger holding a toy (levels 0..11 in turn), every cell a toy.
+inline void FillGame(platform::World& world) {
+  for (clackworks::LockArea* lock : world.FindObjectsOfType<clackworks::LockArea>()) lock->UnlockLatoHangerGroup();
+  int level = 0;
+  for (clackworks::LatoHanger* hanger : world.FindObjectsOfType<clackworks::LatoHanger>()) {
+    hanger->Lato->SetLevel(level++ % 12);
+    hanger->Lato->sceneObject().SetActive(true);
+  }
+  for (clackworks::Cell* cell : world.FindObjectsOfType<clackworks::Cell>()) cell->AddItem();
+}
+
+// Keeps every row at the busiest speed: speeds up again before the last one runs out.
+inline void KeepSpedUp() {
+  if (clackworks::GameManager::instance->latoHangerGroupList.front()->accTimer < 1)
+    clackworks::GameManager::instance->SpeedUp();
+}
+
+}  // namespace bench_support

@@ -1,0 +1,96 @@
+// What a swinging toy costs. The game scene with N extra toys swinging on hangers of their own
+// (beside the rows the game has), one frame per iteration:
+//   per_toy_ns     (frame with N toys - frame with none) / N
+//   hand_ns        the bare pose math of one toy (curves, angle, positions, rotations) written
+//                  as a plain loop over plain structs, timed in the same run
+//   toy_vs_hand    per_toy_ns / hand_ns
+// Toys/1000 beside Toys/4000 gives the growth of a frame with 4x the toys.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "bench/game_bench_world.h"
+#include "content/content_assets.h"
+#include "content/templates/hanger_template.h"
+#include "game/data_manager.h"
+#include "game/global_data.h"
+#include "game/lato.h"
+#include "game/lato_hanger.h"
+#include "platform/core/space.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+double SecondsOf(auto&& run, int repeats) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < repeats; ++i) run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+}
+
+// One toy's pose as plain data, and the math Lato and LatoHanger run on it each frame.
+struct HandToy {
+  float phase = 0, range = 40, bob = 0;
+  glm::vec3 hangerPosition{0}, left{0}, right{0};
+  glm::quat leftRotation{1, 0, 0, 0}, rightRotation{1, 0, 0, 0};
+};
+
+void HandPose(std::vector<HandToy>& toys, const clackworks::GlobalData& data, const platform::Curve& lineCurve) {
+  for (HandToy& toy : toys) {
+    toy.phase += static_cast<float>(kFrame) / 1.5f;
+    toy.phase -= std::floor(toy.phase);
+    toy.hangerPosition.y = data.latoMovementCurve.Evaluate(toy.phase) * toy.bob;
+    const float length = lineCurve.Evaluate(toy.phase) * 3;
+    const float a = data.latoSphereAngleCurve.Evaluate(toy.phase);
+    const float theta = glm::radians(a * toy.range - 90 + 10);
+    toy.left = glm::vec3(length * std::cos(theta), length * std::sin(theta), 0);
+    toy.right = glm::vec3(-toy.left.x, toy.left.y, 0);
+    toy.leftRotation = platform::LookRotation(-toy.left, platform::kUp);
+    toy.rightRotation = platform::LookRotation(-toy.right, platform::kUp);
+  }
+}
+
+void Toys(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  platform::World world;
+  bench_support::LoadGame(world);
+  auto& assets = clackworks::content::Assets(world);
+  for (int i = 0; i < 60; ++i) world.Step(kFrame);
+  const double bare = SecondsOf([&] { world.Step(kFrame); }, 200);
+
+  platform::SceneObject* rack = world.Create("Bench Rack");
+  rack->transform().SetPosition({0, -200, 0});  // off screen: the toys' own work, not the HUD's
+  std::vector<clackworks::LatoHanger*> hangers;
+  for (std::size_t i = 0; i < count; ++i)
+    hangers.push_back(clackworks::content::BuildHanger(world, rack->transform(),
+                                                       {static_cast<float>(i % 40) * 3.0f, static_cast<float>(i / 40) * 5.0f, 0},
+                                                       static_cast<int>(i % 8), assets));
+  for (int i = 0; i < 120; ++i) world.Step(kFrame);
+
+  std::vector<HandToy> hand(count);
+  const clackworks::GlobalData& data = clackworks::DataManager::GlobalData();
+  const platform::Curve& lineCurve = hangers.front()->Lato->lineLengthCurve;
+  const double handSeconds = SecondsOf([&] {
+    HandPose(hand, data, lineCurve);
+    benchmark::DoNotOptimize(hand.data());
+  }, 2000);
+
+  double measured = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    world.Step(kFrame);
+    measured += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double frame = measured / static_cast<double>(state.iterations());
+  const double perToy = (frame - bare) / static_cast<double>(count);
+  const double handPerToy = handSeconds / static_cast<double>(count);
+  state.counters["frame_us"] = frame * 1e6;
+  state.counters["per_toy_ns"] = perToy * 1e9;
+  state.counters["hand_ns"] = handPerToy * 1e9;
+  state.counters["toy_vs_hand"] = perToy / handPerToy;
+}
+BENCHMARK(Toys)->Arg(60)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

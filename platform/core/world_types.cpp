@@ -1,0 +1,71 @@
+// Components by type and by frame step: the lists the world keeps so that finding components
+// and running Update / LateUpdate visit only the components concerned.
+#include "platform/core/world.h"
+
+#include <algorithm>
+
+namespace platform {
+
+const std::vector<Component*>& World::ComponentsOfType(TypeId query, bool (*isA)(Component*)) const {
+  if (typeLists_.size() <= query) typeLists_.resize(query + 1);
+  std::unique_ptr<TypeList>& list = typeLists_[query];
+  if (!list) list = std::make_unique<TypeList>();
+  if (!list->isA) {  // first asked about: one pass over every live component
+    list->isA = isA;
+    for (Component* component : components_)
+      if (component && isA(component)) list->members.push_back(component);
+  }
+  return list->members;
+}
+
+void World::AddToTypeLists(Component* component) {
+  for (const auto& list : typeLists_)
+    if (list && list->isA && list->isA(component)) list->members.push_back(component);
+  for (auto step : {component_types::Step::Update, component_types::Step::LateUpdate})
+    if (!component_types::StepIsEmpty(component->concreteType_, step))
+      stepLists_[static_cast<int>(step)].push_back(component);
+}
+
+void World::NoteDead(const Component& component) {
+  listsHaveDead_ = true;
+  if (std::find(deadTypes_.begin(), deadTypes_.end(), component.concreteType_) == deadTypes_.end())
+    deadTypes_.push_back(component.concreteType_);
+}
+
+void World::CompactComponentLists() {
+  if (!listsHaveDead_ && emptyStepsSeen_ == component_types::EmptyStepMarks()) return;
+  listsHaveDead_ = false;
+  emptyStepsSeen_ = component_types::EmptyStepMarks();
+  // Close the gaps destroyed objects and components left, keeping the order.
+  std::size_t keptObjects = 0;
+  for (auto& object : objects_) {
+    if (!object) continue;
+    object->worldIndex_ = keptObjects;
+    objects_[keptObjects++] = std::move(object);
+  }
+  objects_.resize(keptObjects);
+  std::size_t kept = 0;
+  for (Component* component : components_) {
+    if (!component) continue;
+    component->worldIndex_ = kept;
+    components_[kept++] = component;
+  }
+  components_.resize(kept);
+  // Only the lists a destroyed component's class belongs to can hold the dead.
+  for (TypeId query = 0; query < typeLists_.size(); ++query) {
+    TypeList* list = typeLists_[query].get();
+    if (!list || std::none_of(deadTypes_.begin(), deadTypes_.end(), [query](TypeId dead) {
+          const std::ptrdiff_t offset = component_types::Offset(dead, query);
+          return offset != component_types::kNotA && offset != component_types::kUnknown;
+        }))
+      continue;
+    std::erase_if(list->members, [](const Component* c) { return !c->IsAlive(); });
+  }
+  deadTypes_.clear();
+  for (auto step : {component_types::Step::Update, component_types::Step::LateUpdate})
+    std::erase_if(stepLists_[static_cast<int>(step)], [step](const Component* c) {
+      return !c->IsAlive() || component_types::StepIsEmpty(c->concreteType_, step);
+    });
+}
+
+}  // namespace platform
