@@ -12,6 +12,8 @@
 #define AL_FORMAT_STEREO_FLOAT32 0x10011
 #endif
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,12 +48,18 @@ template <class F>
 F Proc(ALCdevice* device, const char* name) {
   return reinterpret_cast<F>(alcGetProcAddress(device, name));
 }
+// The library writes its own error lines (a missing device, a failed backend) to stderr; the
+// audio system already says in one line what that means for the game. Its log level is read
+// once, at the library's first call, so it is set before any; a level the user set is kept.
+void QuietLibraryLog() { ::setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0); }
+
 }  // namespace
 
 OpenAlBackend::OpenAlBackend(ALCdevice* device, bool loopback, int frequency, int channels)
     : device_(device), loopback_(loopback), frequency_(frequency), channels_(channels) {}
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenDevice(const std::string& name, std::string& error) {
+  QuietLibraryLog();
   ALCdevice* device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
   if (!device) {
     error = name.empty() ? "no output device" : "no output device named '" + name + "'";
@@ -63,6 +71,7 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenDevice(const std::string& name
 }
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int frequency, int channels, std::string& error) {
+  QuietLibraryLog();
   if (frequency <= 0 || (channels != 1 && channels != 2)) {
     error = "loopback needs a positive frequency and 1 or 2 channels";
     return nullptr;
