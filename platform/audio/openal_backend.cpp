@@ -12,11 +12,10 @@
 #define AL_FORMAT_STEREO_FLOAT32 0x10011
 #endif
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/quiet_sound_libraries.h"
 #include "platform/core/log.h"
 
 namespace platform {
@@ -48,10 +47,6 @@ template <class F>
 F Proc(ALCdevice* device, const char* name) {
   return reinterpret_cast<F>(alcGetProcAddress(device, name));
 }
-// The library writes its own error lines (a missing device, a failed backend) to stderr; the
-// audio system already says in one line what that means for the game. Its log level is read
-// once, at the library's first call, so it is set before any; a level the user set is kept.
-void QuietLibraryLog() { ::setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0); }
 
 }  // namespace
 
@@ -59,7 +54,7 @@ OpenAlBackend::OpenAlBackend(ALCdevice* device, bool loopback, int frequency, in
     : device_(device), loopback_(loopback), frequency_(frequency), channels_(channels) {}
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenDevice(const std::string& name, std::string& error) {
-  QuietLibraryLog();
+  QuietSoundLibraries();
   ALCdevice* device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
   if (!device) {
     error = name.empty() ? "no output device" : "no output device named '" + name + "'";
@@ -71,7 +66,7 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenDevice(const std::string& name
 }
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int frequency, int channels, std::string& error) {
-  QuietLibraryLog();
+  QuietSoundLibraries();
   if (frequency <= 0 || (channels != 1 && channels != 2)) {
     error = "loopback needs a positive frequency and 1 or 2 channels";
     return nullptr;

@@ -194,4 +194,14 @@ TEST(Program, WindowModeWithoutADisplaySaysSoAndSuggestsHeadless) {
   EXPECT_NE(ran.out.find("--headless"), std::string::npos) << ran.out;
 }
 
+// Without a sound card the player reads one line about it, not the sound libraries' own chatter.
+TEST(Program, WindowModeWithoutASoundCardSaysSoInOneLine) {
+  testing_support::TempFolder data;
+  const Ran ran = RunProgram("--seconds 0.2 --data-dir " + data.Path().string() + " 2>&1",
+                             "env -u ALSOFT_LOGLEVEL SDL_VIDEODRIVER=offscreen ");
+  ASSERT_EQ(ran.status, 0) << ran.out;
+  if (ran.out.empty()) GTEST_SKIP() << "a sound card is available here";
+  EXPECT_EQ(ran.out, "[warning] audio: no output device, running silent\n");
+}
+
 }  // namespace
