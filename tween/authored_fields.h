@@ -11,8 +11,17 @@
   visit(#name, name __VA_OPT__(, ::clackworks::Section::__VA_ARGS__));
 #define CLACKWORKS_AUTHORED_FIELDS(LIST)  \
   LIST(CLACKWORKS_DECLARE_AUTHORED_FIELD) \
-  template <class Visit>                  \
-  void VisitAuthoredFields(Visit&& visit) { LIST(CLACKWORKS_VISIT_AUTHORED_FIELD) }
+  template <class Visit> void VisitAuthoredFields(Visit&& visit) { LIST(CLACKWORKS_VISIT_AUTHORED_FIELD) }
 
 #define CLACKWORKS_AUTHORED_FIELD_NAME(type, name, ...) #name,
 #define CLACKWORKS_AUTHORED_NAMES(LIST) LIST(CLACKWORKS_AUTHORED_FIELD_NAME)
+
+// The timing entries most members share, in their shared order: the in and out durations (both
+// `time` seconds by default), the in and out easings (OutCubic) and the in and out delays (none).
+#define CLACKWORKS_TWEEN_TIMING_FIELDS(X, time)        \
+  X(float, timeIn, time)                               \
+  X(float, timeOut, time)                              \
+  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
+  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
+  X(float, delayIn, 0)                                 \
+  X(float, delayOut, 0)

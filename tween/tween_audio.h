@@ -22,12 +22,7 @@ namespace clackworks {
 #define CLACKWORKS_AUDIO_TWEEN_FIELDS(X)               \
   X(float, valueIn, 2)                                 \
   X(float, valueOut, 1)                                \
-  X(float, timeIn, 0)                                  \
-  X(float, timeOut, 0)                                 \
-  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
-  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
-  X(float, delayIn, 0)                                 \
-  X(float, delayOut, 0)                                \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                 \
   X(bool, startState, false)                           \
   X(bool, activeWhenIn, false)                         \
   X(bool, destroyWhenOut, false)                       \

@@ -22,12 +22,7 @@ namespace clackworks {
 #define CLACKWORKS_TWEEN_COLOR_FIELDS(X)                 \
   X(glm::vec4, valueIn, glm::vec4(1, 1, 1, 1))           \
   X(glm::vec4, valueOut, glm::vec4(0.5f, 0.5f, 0.5f, 1)) \
-  X(float, timeIn, 1)                                    \
-  X(float, timeOut, 1)                                   \
-  X(platform::Ease, easeIn, platform::Ease::OutCubic)    \
-  X(platform::Ease, easeOut, platform::Ease::OutCubic)   \
-  X(float, delayIn, 0)                                   \
-  X(float, delayOut, 0)                                  \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 1)                   \
   X(StartStateType, startState, StartStateType::None)    \
   X(bool, activeWhenIn, false)                           \
   X(bool, triggerOutWhenInComplete, false)               \

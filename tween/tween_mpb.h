@@ -28,12 +28,7 @@ namespace clackworks {
   X(std::string, valueName, {})                        \
   X(glm::vec4, valueIn, glm::vec4(0, 0, 0, 0))         \
   X(glm::vec4, valueOut, glm::vec4(0, 0, 0, 0))        \
-  X(float, timeIn, 0)                                  \
-  X(float, timeOut, 0)                                 \
-  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
-  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
-  X(float, delayIn, 0)                                 \
-  X(float, delayOut, 0)                                \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                 \
   X(StartStateType, startState, StartStateType::None)  \
   X(bool, activeWhenIn, false)                         \
   X(bool, destroyWhenOut, false)                       \

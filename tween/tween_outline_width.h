@@ -21,12 +21,7 @@ namespace clackworks {
 #define CLACKWORKS_TWEEN_OUTLINE_WIDTH_FIELDS(X)       \
   X(float, valueIn, 1)                                 \
   X(float, valueOut, 0)                                \
-  X(float, timeIn, 0)                                  \
-  X(float, timeOut, 0)                                 \
-  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
-  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
-  X(float, delayIn, 0)                                 \
-  X(float, delayOut, 0)                                \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                 \
   X(bool, startState, false)                           \
   X(bool, enableWhenIn, true)                          \
   X(bool, disableWhenOut, true)                        \

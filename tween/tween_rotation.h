@@ -22,12 +22,7 @@ namespace clackworks {
 #define CLACKWORKS_TWEEN_ROTATION_FIELDS(X)            \
   X(glm::vec3, valueIn, glm::vec3(0, 0, 0))            \
   X(glm::vec3, valueOut, glm::vec3(0, 0, 0))           \
-  X(float, timeIn, 0)                                  \
-  X(float, timeOut, 0)                                 \
-  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
-  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
-  X(float, delayIn, 0)                                 \
-  X(float, delayOut, 0)                                \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                 \
   X(bool, startState, true)                            \
   X(bool, x, true)                                     \
   X(bool, y, true)                                     \

@@ -19,12 +19,7 @@ namespace clackworks {
 #define CLACKWORKS_TWEEN_SCALE_FIELDS(X)                      \
   X(glm::vec3, valueIn, glm::vec3(1, 1, 0))  /* z 0, not 1 */ \
   X(glm::vec3, valueOut, glm::vec3(0, 0, 0))                  \
-  X(float, timeIn, 0)                                         \
-  X(float, timeOut, 0)                                        \
-  X(platform::Ease, easeIn, platform::Ease::OutCubic)         \
-  X(platform::Ease, easeOut, platform::Ease::OutCubic)        \
-  X(float, delayIn, 0)                                        \
-  X(float, delayOut, 0)                                       \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                        \
   X(StartStateType, startState, StartStateType::None)         \
   X(bool, x, true)                                            \
   X(bool, y, true)                                            \

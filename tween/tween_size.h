@@ -19,12 +19,7 @@ namespace clackworks {
 #define CLACKWORKS_TWEEN_SIZE_FIELDS(X)                \
   X(glm::vec2, valueIn, glm::vec2(100, 100))           \
   X(glm::vec2, valueOut, glm::vec2(50, 50))            \
-  X(float, timeIn, 0)                                  \
-  X(float, timeOut, 0)                                 \
-  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
-  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
-  X(float, delayIn, 0)                                 \
-  X(float, delayOut, 0)                                \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                 \
   X(bool, startState, false)                           \
   X(bool, activeWhenIn, false)                         \
   X(bool, disactiveWhenOut, false)                     \

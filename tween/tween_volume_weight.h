@@ -20,12 +20,7 @@ namespace clackworks {
 #define CLACKWORKS_TWEEN_VOLUME_WEIGHT_FIELDS(X)       \
   X(float, valueIn, 1)                                 \
   X(float, valueOut, 0)                                \
-  X(float, timeIn, 1)                                  \
-  X(float, timeOut, 1)                                 \
-  X(platform::Ease, easeIn, platform::Ease::OutCubic)  \
-  X(platform::Ease, easeOut, platform::Ease::OutCubic) \
-  X(float, delayIn, 0)                                 \
-  X(float, delayOut, 0)                                \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 1)                 \
   X(StartStateType, startState, StartStateType::None)  \
   X(bool, activeWhenIn, false)                         \
   X(bool, destroyWhenOut, false)                       \
