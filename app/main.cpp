@@ -11,10 +11,12 @@
 #include "app/options.h"
 #include "app/run_summary.h"
 #include "content/game_content.h"
+#include "game/data_manager.h"
 #include "game/wall_clock.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/facades.h"
 #include "platform/core/world.h"
+#include "platform/packages/data_folder.h"
 #include "platform/packages/publisher_sdk.h"
 #include "platform/packages/save_store.h"
 #include "platform/window/headless_view.h"
@@ -51,8 +53,9 @@ void PrepareWorld(platform::World& world, const Options& options) {
 // Fixed 1/60 s frames as fast as the machine allows; renders only the screenshot frame.
 int RunHeadless(platform::World& world, const Options& options) {
   const auto wallStart = std::chrono::steady_clock::now();
+  // The options hold --seconds within one frame .. a day, so this is a whole number of frames.
   const double seconds = options.seconds > 0 ? options.seconds : kDefaultHeadlessSeconds;
-  const auto frames = static_cast<std::uint64_t>(seconds * 60.0 + 0.5);
+  const auto frames = static_cast<std::uint64_t>(seconds / platform::HeadlessView::kFrameSeconds + 0.5);
   std::uint64_t played = 0;
   for (; played < frames && !platform::QuitSignals::Requested() && !world.App().quitting; ++played)
     world.Step(platform::HeadlessView::kFrameSeconds);
@@ -69,6 +72,10 @@ int RunHeadless(platform::World& world, const Options& options) {
   }
   world.Quit();  // saves the player record
   platform::QuitSignals::Restore();
+  if (const DataManager* data = DataManager::instance.get(); data && data->SaveFailing()) {
+    std::cerr << "clackworks: the game could not be saved (see the warnings above)\n";
+    status = 1;
+  }
   RunClock clock;
   clock.frames = played;
   clock.simulatedSeconds = world.Clock().unscaledTime;
@@ -112,6 +119,17 @@ int main(int argc, char** argv) {
   // window's run loop installs the same handlers itself.
   if (options.headless) platform::QuitSignals::Install();
   platform::World world;
+  // A data folder the game cannot write in ends a headless run before it plays; in the window
+  // the game plays on and tells the player it cannot save.
+  const std::filesystem::path dataFolder = options.dataDir.empty() ? platform::DefaultDataFolder() : options.dataDir;
+  const std::string folderProblem = platform::DataFolderProblem(dataFolder);
+  if (!folderProblem.empty()) {
+    std::cerr << "clackworks: cannot keep the saved game in " << dataFolder.string() << ": " << folderProblem << "\n";
+    if (options.headless) return 1;
+  }
   PrepareWorld(world, options);
+  if (!folderProblem.empty()) {
+    if (clackworks::DataManager* data = clackworks::DataManager::Instance()) data->OnSaveResult(false);
+  }
   return options.headless ? RunHeadless(world, options) : RunWindow(world, options);
 }

@@ -3,15 +3,20 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/float_chars.h"
 #include "platform/packages/data_folder.h"
 
 namespace clackworks::app {
 namespace {
 
+// A finite number of seconds from one frame to the maximum (so a run plays at least one frame
+// and its frame count is a plain whole number).
 bool ParseSeconds(const std::string& text, double& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out) && out > 0;
+  double seconds = 0;
+  if (!platform::ParseDouble(text, seconds) || !std::isfinite(seconds)) return false;
+  if (seconds < Options::kFrameSeconds || seconds > Options::kMaxSeconds) return false;
+  out = seconds;
+  return true;
 }
 
 bool ParseSeed(const std::string& text, std::uint64_t& out) {
@@ -33,7 +38,7 @@ std::string UsageText() {
          "  --headless         run without a window, as fast as the machine allows, and print a\n"
          "                     JSON summary when done\n"
          "  --seconds N        play N seconds of game time (headless default 60; in a window,\n"
-         "                     close after N real seconds)\n"
+         "                     close after N real seconds); N from 1/60 (one frame) to 86400\n"
          "  --autoplay         let the automatic player use the pointer\n"
          "  --screenshot FILE  write a PNG of the game after the played seconds\n"
          "  --data-dir DIR     keep the saved game and analytics in DIR (default: " +
@@ -71,11 +76,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.version = true;
     } else if (a == "--seconds") {
       if (const std::string* v = value(i, a); v && !ParseSeconds(*v, o.seconds))
-        result.error = "--seconds takes a positive number, not '" + *v + "'";
+        result.error = "--seconds takes a number from 1/60 to 86400, not '" + *v + "'";
     } else if (a == "--screenshot") {
-      if (const std::string* v = value(i, a)) o.screenshot = *v;
+      if (const std::string* v = value(i, a)) {
+        if (v->empty()) result.error = "--screenshot takes a file name, not ''";
+        else o.screenshot = *v;
+      }
     } else if (a == "--data-dir") {
-      if (const std::string* v = value(i, a)) o.dataDir = *v;
+      if (const std::string* v = value(i, a)) {
+        if (v->empty()) result.error = "--data-dir takes a folder, not ''";
+        else o.dataDir = *v;
+      }
     } else if (a == "--seed") {
       std::uint64_t seed = 0;
       if (const std::string* v = value(i, a)) {

@@ -9,11 +9,14 @@
 namespace clackworks::app {
 
 struct Options {
+  static constexpr double kFrameSeconds = 1.0 / 60;  // the shortest --seconds: one frame
+  static constexpr double kMaxSeconds = 86400;        // the longest --seconds: a day
+
   bool headless = false;
-  double seconds = 0;  // 0: until the window closes (window) or 60 s (headless)
+  double seconds = 0;  // 0: until the window closes (window) or 60 s (headless); else within the limits
   bool autoplay = false;
   std::filesystem::path screenshot;
-  std::filesystem::path dataDir;  // empty: the user's data folder
+  std::filesystem::path dataDir;  // empty: the user's data folder (an empty --data-dir is refused)
   std::optional<std::uint64_t> seed;
   std::optional<std::int64_t> now;  // UTC seconds standing in for the wall clock at the start
   bool help = false;

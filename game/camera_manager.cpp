@@ -20,7 +20,18 @@ float CameraManager::FieldOfViewFor(int width, int height, float authored) {
 void CameraManager::Awake() { instance = this; }
 
 void CameraManager::Start() {
-  if (vc) vc->lens.fieldOfView = FieldOfViewFor(platform::Screen::Width(), platform::Screen::Height(), vc->lens.fieldOfView);
+  if (vc) authoredFieldOfView_ = vc->lens.fieldOfView;
+  FitFieldOfView();
+}
+
+void CameraManager::Update() {
+  if (platform::Screen::Width() != fittedWidth_ || platform::Screen::Height() != fittedHeight_) FitFieldOfView();
+}
+
+void CameraManager::FitFieldOfView() {
+  fittedWidth_ = platform::Screen::Width();
+  fittedHeight_ = platform::Screen::Height();
+  if (vc) vc->lens.fieldOfView = FieldOfViewFor(fittedWidth_, fittedHeight_, authoredFieldOfView_);
 }
 
 }  // namespace clackworks

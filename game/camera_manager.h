@@ -1,7 +1,8 @@
 #pragma once
 // CameraManager: the scene's camera, its rig and the post-processing volume. Before the first
-// frame it widens the rig's field of view on screens taller than 16:9; the quality level swaps
-// the volume's profile (QualityData).
+// frame it widens the rig's field of view on screens taller than 16:9, and again whenever the
+// screen changes size (a browser window resized, a phone turned); the quality level swaps the
+// volume's profile (QualityData).
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/render/camera.h"
@@ -24,6 +25,14 @@ class CameraManager : public platform::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
+
+ private:
+  void FitFieldOfView();
+
+  float authoredFieldOfView_ = 0;
+  int fittedWidth_ = 0;
+  int fittedHeight_ = 0;
 };
 
 }  // namespace clackworks

@@ -1,6 +1,7 @@
 #include "ui/ui_health_bar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/facades.h"
@@ -10,6 +11,7 @@
 namespace clackworks {
 
 void UIHealthBar::SetValue(float v) {
+  if (std::isnan(v)) return;  // no value at all: the bar keeps showing the last one
   const float previous = value;
   TweenAlpha* trailFade = nullptr;
   if (sliderWhite) {

@@ -1,5 +1,6 @@
 #pragma once
-// Health bars: a value from 0 to 1 on the slider of the bar's own scene object. Writing Value:
+// Health bars: a value from 0 to 1 on the slider of the bar's own scene object. Writing NaN
+// changes nothing; writing any other Value:
 //   1  the trailing slider (sliderWhite) takes the previous value and its opacity tween, if it
 //      has one, restarts (ForceIn), so it fades as authored;
 //   2  on a decrease the marker punches: its TweenScale, then TweenColor, then the trailing

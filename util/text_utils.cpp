@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/core/float_chars.h"
 #include "platform/core/space.h"
 #include "platform/core/world.h"
 #include "platform/packages/localization.h"
@@ -46,8 +47,7 @@ void AddOne(std::string& digits) {
 std::string OneDecimal(float value) {
   constexpr std::size_t kSignificant = 7;
   char buffer[32];
-  const char* end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kSignificant - 1).ptr;
+  const char* end = platform::FormatScientific(buffer, buffer + sizeof buffer, value, kSignificant - 1);
   const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));  // "d.dddddde+XX"
   const std::size_t e = text.find('e');
   int exponent = 0;  // not negative for values of at least 1

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/app_manager.h"
 #include "platform/core/world.h"
 #include "platform/packages/event_bus.h"
 #include "platform/packages/save_store.h"
@@ -31,6 +32,9 @@ void MusicSetting::OnSwitch() {
   if (on == enableMusic_) return;  // a tap raises the event twice with the same state
   enableMusic_ = on;
   Apply();
+  // A file must never hold this record without the player's: a run that ends before its first
+  // save moment would leave a file the next start sets aside as damaged. So the game saves first.
+  if (AppManager* app = AppManager::Instance()) app->SaveStatis();
   world().Get<platform::SaveStore>().Store(kSettingsRecord, {{"enableMusic", on}});
 }
 

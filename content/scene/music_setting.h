@@ -2,7 +2,8 @@
 // MusicSetting: the Music switch of the options page. Music on or off mutes only the music
 // loop; the Sound switch still silences music and effects together. The choice is kept on the
 // device in a small record of its own, "Settings" {"enableMusic": bool}, written each time the
-// player flips the switch and read when the scene starts (music is on for a fresh install and
+// player flips the switch (right after a save of the game, so the player record is always beside
+// it) and read when the scene starts (music is on for a fresh install and
 // for a record that is missing or damaged).
 //
 //   music.music = musicSource;  music.button = musicSwitch;  // the switch raises kMusicSwitchEvent

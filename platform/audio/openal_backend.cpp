@@ -2,11 +2,20 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#define CLACKWORKS_AL_LOOPBACK 1
+#else
+// The browser's built-in OpenAL plays float buffers but has no loopback device.
+#define CLACKWORKS_AL_LOOPBACK 0
+#define AL_FORMAT_MONO_FLOAT32 0x10010
+#define AL_FORMAT_STEREO_FLOAT32 0x10011
+#endif
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/quiet_sound_libraries.h"
 #include "platform/core/log.h"
 
 namespace platform {
@@ -38,12 +47,14 @@ template <class F>
 F Proc(ALCdevice* device, const char* name) {
   return reinterpret_cast<F>(alcGetProcAddress(device, name));
 }
+
 }  // namespace
 
 OpenAlBackend::OpenAlBackend(ALCdevice* device, bool loopback, int frequency, int channels)
     : device_(device), loopback_(loopback), frequency_(frequency), channels_(channels) {}
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenDevice(const std::string& name, std::string& error) {
+  QuietSoundLibraries();
   ALCdevice* device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
   if (!device) {
     error = name.empty() ? "no output device" : "no output device named '" + name + "'";
@@ -55,14 +66,16 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenDevice(const std::string& name
 }
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int frequency, int channels, std::string& error) {
+  QuietSoundLibraries();
   if (frequency <= 0 || (channels != 1 && channels != 2)) {
     error = "loopback needs a positive frequency and 1 or 2 channels";
     return nullptr;
   }
-  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+  if (!CLACKWORKS_AL_LOOPBACK || !alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
     error = "ALC_SOFT_loopback is not available";
     return nullptr;
   }
+#if CLACKWORKS_AL_LOOPBACK
   auto open = Proc<LPALCLOOPBACKOPENDEVICESOFT>(nullptr, "alcLoopbackOpenDeviceSOFT");
   ALCdevice* device = open ? open(nullptr) : nullptr;
   if (!device) {
@@ -72,10 +85,12 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int frequency, int ch
   std::unique_ptr<OpenAlBackend> backend(new OpenAlBackend(device, true, frequency, channels));
   if (!backend->Start(error)) return nullptr;
   return backend;
+#endif
 }
 
 bool OpenAlBackend::Start(std::string& error) {
   std::vector<ALCint> attributes;
+#if CLACKWORKS_AL_LOOPBACK
   if (loopback_) {
     auto supported = Proc<LPALCISRENDERFORMATSUPPORTEDSOFT>(device_, "alcIsRenderFormatSupportedSOFT");
     renderSamples_ = Proc<LPALCRENDERSAMPLESSOFT>(device_, "alcRenderSamplesSOFT");
@@ -88,6 +103,7 @@ bool OpenAlBackend::Start(std::string& error) {
     attributes = {ALC_FORMAT_CHANNELS_SOFT, layout, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                   ALC_FREQUENCY, frequency_, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE};
   }
+#endif
   attributes.push_back(0);
   context_ = alcCreateContext(device_, attributes.data());
   if (!context_) {

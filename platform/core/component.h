@@ -12,7 +12,6 @@
 // The world owns every component. A raw pointer (from AddComponent, GetComponent) stays valid
 // until the end of the frame in which the component or its object is destroyed; keep a Ref past
 // that. See docs/architecture.md.
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <functional>

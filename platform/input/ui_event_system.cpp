@@ -127,7 +127,8 @@ void UiEventSystem::SendMoves(const InputState& input) {
     if (!input.KeyWentDown(key)) continue;
     SceneObject* selected = selected_.get();
     if (!selected || !selected->ActiveInHierarchy()) return;
-    Send<MoveHandler>(HandlerObject<MoveHandler>(selected), [&](MoveHandler& h) { h.OnMove(direction); });
+    const MoveDirection move = direction;  // lambdas capture no structured bindings before clang 16
+    Send<MoveHandler>(HandlerObject<MoveHandler>(selected), [&](MoveHandler& h) { h.OnMove(move); });
   }
 }
 

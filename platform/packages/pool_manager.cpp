@@ -48,17 +48,36 @@ SceneObject* PoolManager::Spawn(const Template& original, Transform* parent) {
 }
 
 void PoolManager::Despawn(SceneObject& object, float delaySeconds) {
+  if (IsReturning(object) || IsIdle(object)) return;  // on its way back already
   Ref<SceneObject> ref(&object);
   if (delaySeconds <= 0) {
     ReturnToPool(ref);
     return;
   }
   Invoke([this, ref] { ReturnToPool(ref); }, delaySeconds);
+  returning_[&object] = ref;
+}
+
+bool PoolManager::IsReturning(const SceneObject& object) {
+  std::erase_if(returning_, [](const auto& entry) { return !entry.second; });
+  auto it = returning_.find(&object);
+  return it != returning_.end() && it->second.get() == &object;
+}
+
+bool PoolManager::IsIdle(const SceneObject& object) const {
+  auto it = spawned_.find(&object);
+  if (it == spawned_.end() || it->second.object.get() != &object) return false;
+  auto pool = pools_.find(it->second.templateName);
+  if (pool == pools_.end()) return false;
+  for (const auto& kept : pool->second.idle)
+    if (kept.get() == &object) return true;
+  return false;
 }
 
 void PoolManager::ReturnToPool(Ref<SceneObject> ref) {
   SceneObject* object = ref.get();
   if (!object) return;
+  returning_.erase(object);
   object->SetActive(false);
   auto it = spawned_.find(object);
   if (it == spawned_.end() || it->second.object != object) {

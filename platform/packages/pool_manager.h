@@ -4,7 +4,10 @@
 //   PoolManager::Instance().Despawn(*number, 1.0f);
 // Spawn gives an active instance under the parent at local position zero with no rotation,
 // reusing an idle one of the same template when there is one. Despawn deactivates the object and
-// keeps it for reuse once the delay has passed in scaled time. The manager itself is made on
+// keeps it for reuse once the delay has passed in scaled time. An object already on its way back
+// (or back) is not despawned again, so an idle instance never has a return pending that could
+// take it from its next user, and one instance is never handed to two callers. The manager
+// itself is made on
 // first use from the resource template "SYS Pool Manager" (or a bare object when there is none)
 // and kept across scenes.
 #include <map>
@@ -34,6 +37,9 @@ class PoolManager : public Component {
     std::vector<Ref<SceneObject>> idle;
   };
   void ReturnToPool(Ref<SceneObject> object);
+  // Whether `object` waits for a delayed return; forgets entries of objects gone meanwhile.
+  bool IsReturning(const SceneObject& object);
+  bool IsIdle(const SceneObject& object) const;
 
   std::map<std::string, Pool, std::less<>> pools_;            // by template name
   struct Spawned {
@@ -41,6 +47,7 @@ class PoolManager : public Component {
     std::string templateName;
   };
   std::map<const SceneObject*, Spawned> spawned_;  // which pool an instance returns to
+  std::map<const SceneObject*, Ref<SceneObject>> returning_;  // delayed returns not yet done
   static Ref<PoolManager> instance;
 };
 

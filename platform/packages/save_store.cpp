@@ -189,7 +189,7 @@ bool SaveStore::StoreAll(const nlohmann::json& records) {
   for (const auto& [key, record] : records.items()) {
     if (!record.is_object()) return Reject("record \"" + key + "\" is not a JSON object; nothing stored");
   }
-  // A record that the next start would refuse is never written over a good one.
+  // A record that the next read would refuse is never written over a good one.
   if (const std::string problem = CheckProblem(records, /*requireAll=*/false); !problem.empty())
     return Reject("the records to store " + problem + "; nothing stored");
 

@@ -56,7 +56,8 @@ class SaveStore {
   // Registers the owner's check of the record `key` (replacing an earlier one). The check is
   // asked about the record whenever a file holds it; a file without the record is good unless
   // the record is kRequired. Records about to be stored are checked too: a record its own check
-  // refuses is not written.
+  // refuses is not written. (A file written without a kRequired record, by a store of other
+  // records before the first one of it, reads as damaged.)
   void SetRecordCheck(std::string key, RecordCheck check, Presence presence = Presence::kOptional);
   void SetWriteListener(WriteListener listener) { writeListener_ = std::move(listener); }
 
@@ -89,7 +90,8 @@ class SaveStore {
   struct FileLoad;
   Document Read();
   FileLoad LoadFile(const std::filesystem::path& path, std::string& problems) const;
-  // Why `records` fails the registered checks, or "" when it passes them.
+  // Why `records` fails the registered checks, or "" when it passes them; with `requireAll` a
+  // missing kRequired record is a problem too.
   std::string CheckProblem(const nlohmann::json& records, bool requireAll) const;
   bool Reject(const std::string& why);  // warns, tells the listener, false
 

@@ -6,9 +6,8 @@
 // nothing, so the Haptics switch works the same with and without a device.
 //
 //   world.Get<Haptics>().SetBackend(std::make_unique<ControllerRumble>());
-#include <cstdint>
-
 #include "platform/packages/haptics.h"
+#include "platform/window/haptic_pulses.h"
 
 struct _SDL_GameController;
 
@@ -16,14 +15,10 @@ namespace platform {
 
 class ControllerRumble : public HapticsBackend {
  public:
-  // Motor strengths 0..1 and how long they run.
-  struct Pulse {
-    float low = 0;
-    float high = 0;
-    std::uint32_t milliseconds = 0;
-  };
+  // Motor strengths 0..1 and how long they run (haptic_pulses.h).
+  using Pulse = HapticPulse;
   // The pulse of a preset; all zero for None and values outside the list.
-  static Pulse PulseFor(HapticPreset preset);
+  static Pulse PulseFor(HapticPreset preset) { return HapticPulseFor(preset); }
 
   ControllerRumble();
   ~ControllerRumble() override;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/gl_api.h"
 #include <stb_image_write.h>
 
 namespace platform {

@@ -8,6 +8,7 @@
 #include "game/ui_game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/facades.h"
+#include "platform/core/log.h"
 #include "ui/ui_button_selector.h"
 #include "ui/ui_button_switch.h"
 #include "ui/ui_page.h"
@@ -146,7 +147,11 @@ TEST(Play, TheMusicSwitchMutesOnlyTheMusicAndIsKeptOnTheDevice) {
     EXPECT_TRUE(DataManager::PlayerData().enableSound) << "the Sound switch keeps its own state";
     EXPECT_FLOAT_EQ(AudioManager::Instance()->SfxVolume(), 1);
   }
+  // The run ended without a quit (as a crash would end it): the file it left must still load
+  // whole, with the player record beside the setting.
+  platform::ScopedLogCapture log;
   GameScene second(data.Path());
+  EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0);
   EXPECT_TRUE(musicMuted(second));
   second.TapButton(Events::UI_OPTIONS_OPEN);
   second.Seconds(1);

@@ -1,6 +1,7 @@
 // The clackworks program itself: its headless summary, the automatic player, and its errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
 
 #include "tests/support/temp_folder.h"
 
@@ -92,13 +95,85 @@ TEST(Program, ASecondRunAnHourLaterRestoresTheBoardAndPaysTheTimeAway) {
 
 TEST(Program, SigtermEndsAHeadlessRunPolitelyWithItsSummaryAndASave) {
   testing_support::TempFolder data;
-  const Ran ran = RunProgram("--headless --autoplay --seconds 100000 --seed 4 --data-dir " + data.Path().string(),
+  const Ran ran = RunProgram("--headless --autoplay --seconds 86400 --seed 4 --data-dir " + data.Path().string(),
                              "timeout --preserve-status -s TERM 5 ");
   EXPECT_EQ(ran.status, 0);
   const auto summary = nlohmann::json::parse(ran.out, nullptr, false);
   ASSERT_TRUE(summary.is_object()) << ran.out;
-  EXPECT_LT(summary["simulatedSeconds"].get<double>(), 100000);
+  EXPECT_LT(summary["simulatedSeconds"].get<double>(), 86400);
   EXPECT_TRUE(std::filesystem::exists(data.Path() / "save.json"));
+}
+
+void WriteSave(const std::filesystem::path& path, const nlohmann::json& playerData) {
+  std::ofstream(path) << nlohmann::json{{"Player Data", playerData}}.dump();
+}
+
+nlohmann::json StoredPlayerData(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  const auto file = nlohmann::json::parse(in, nullptr, false);
+  return file.is_object() && file.contains("Player Data") ? file["Player Data"] : nlohmann::json();
+}
+
+const nlohmann::json kSavedPlayer = {
+    {"money", 1172}, {"level", 0}, {"enableSound", true}, {"enableHaptic", true}, {"qualityLevel", 1}};
+
+TEST(Program, AFolderItCannotSaveInEndsAHeadlessRunInOneLine) {
+  testing_support::TempFolder data;
+  std::ofstream(data.Path() / "a-file") << "x";
+  for (const std::string& dir : {(data.Path() / "a-file").string(), (data.Path() / "a-file" / "below").string(),
+                                 std::string("/proc")}) {
+    SCOPED_TRACE(dir);
+    const Ran ran = RunProgram("--headless --seconds 1 --data-dir " + dir + " 2>&1");
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.out.rfind("clackworks: cannot keep the saved game in " + dir + ": ", 0), 0u) << ran.out;
+    EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 1) << ran.out;
+  }
+  EXPECT_EQ(RunProgram("--headless --data-dir '' 2>/dev/null").status, 2);
+}
+
+TEST(Program, AFifoInPlaceOfTheSaveIsSetAsideWithoutBlocking) {
+  testing_support::TempFolder data;
+  ASSERT_EQ(::mkfifo((data.Path() / "save.json").c_str(), 0644), 0);
+  const Ran ran = RunProgram("--headless --seconds 0.1 --data-dir " + data.Path().string() + " 2>/dev/null",
+                             "timeout -s KILL 30 ");
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_TRUE(StoredPlayerData(data.Path() / "save.json").is_object());
+  int setAside = 0;
+  for (const std::string& name : data.Names()) setAside += name.rfind("save.json.damaged-", 0) == 0;
+  EXPECT_EQ(setAside, 1);
+}
+
+// A main file with string money beside a good backup used to reset the player and, at the next
+// start, copy the bad file over the backup.
+TEST(Program, ADamagedSaveStartsFromTheBackupAndTheBackupSurvivesTwoStarts) {
+  testing_support::TempFolder data;
+  nlohmann::json bad = kSavedPlayer;
+  bad["money"] = "459";
+  WriteSave(data.Path() / "save.json", bad);
+  WriteSave(data.Path() / "save.json.bak", kSavedPlayer);
+  const std::string args = "--headless --seconds 0.1 --seed 3 --data-dir " + data.Path().string() + " 2>/dev/null";
+  const auto first = nlohmann::json::parse(RunProgram(args).out);
+  RunProgram(args);
+  for (const char* name : {"save.json", "save.json.bak"}) {
+    SCOPED_TRACE(name);
+    const nlohmann::json stored = StoredPlayerData(data.Path() / name);
+    ASSERT_TRUE(stored.is_object());
+    EXPECT_GE(stored["money"].get<int>(), 1172);  // its starter toy may clack meanwhile
+    EXPECT_LE(stored["money"].get<int>(), 1172 + 8);
+  }
+  EXPECT_GE(first["money"].get<int>(), 1172);
+}
+
+// A run of one frame ends before the game has counted the stored money; it still reports it.
+TEST(Program, TheSummaryReportsTheMoneyTheSaveHolds) {
+  testing_support::TempFolder data;
+  WriteSave(data.Path() / "save.json", kSavedPlayer);
+  const Ran ran = RunProgram("--headless --seconds 0.016667 --data-dir " + data.Path().string());
+  ASSERT_EQ(ran.status, 0);
+  const auto summary = nlohmann::json::parse(ran.out);
+  EXPECT_EQ(summary["frames"], 1);
+  EXPECT_EQ(summary["money"], StoredPlayerData(data.Path() / "save.json")["money"]);
+  EXPECT_EQ(summary["money"], 1172);
 }
 
 TEST(Program, BadFlagsAreRefusedInOneLineAndHelpAndVersionAnswer) {
@@ -117,6 +192,16 @@ TEST(Program, WindowModeWithoutADisplaySaysSoAndSuggestsHeadless) {
   const Ran ran = RunProgram("--seconds 1 2>&1", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
   if (ran.status == 0) GTEST_SKIP() << "a display is available here";
   EXPECT_NE(ran.out.find("--headless"), std::string::npos) << ran.out;
+}
+
+// Without a sound card the player reads one line about it, not the sound libraries' own chatter.
+TEST(Program, WindowModeWithoutASoundCardSaysSoInOneLine) {
+  testing_support::TempFolder data;
+  const Ran ran = RunProgram("--seconds 0.2 --data-dir " + data.Path().string() + " 2>&1",
+                             "env -u ALSOFT_LOGLEVEL SDL_VIDEODRIVER=offscreen ");
+  ASSERT_EQ(ran.status, 0) << ran.out;
+  if (ran.out.empty()) GTEST_SKIP() << "a sound card is available here";
+  EXPECT_EQ(ran.out, "[warning] audio: no output device, running silent\n");
 }
 
 }  // namespace

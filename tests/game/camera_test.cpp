@@ -34,6 +34,20 @@ TEST(CameraManager, WidensTheRigFieldOfViewOnTallScreensBeforeTheFirstFrame) {
   }
 }
 
+TEST(CameraManager, FitsTheFieldOfViewAgainWhenTheScreenChangesSize) {
+  GameWorld world;
+  platform::Screen::SetSize(1080, 1920);
+  game_fixture::GameScene scene = world.BuildScene();
+  world.Frames(1);
+  EXPECT_EQ(scene.rig->lens.fieldOfView, 60.0f);
+  platform::Screen::SetSize(1080, 2400);  // a taller window
+  world.Frames(1);
+  EXPECT_NEAR(scene.rig->lens.fieldOfView, 49.61f, 0.005f);
+  platform::Screen::SetSize(1080, 1920);  // and back: the authored value, not the widened one
+  world.Frames(1);
+  EXPECT_EQ(scene.rig->lens.fieldOfView, 60.0f);
+}
+
 TEST(CameraManager, WithoutARigLeavesTheCameraAlone) {
   GameWorld world;
   platform::Screen::SetSize(1080, 2400);

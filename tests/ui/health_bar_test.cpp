@@ -2,6 +2,8 @@
 // the health-bar area and scene anchors, and the world-to-canvas mapping they stand on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/slider.h"
 #include "platform/packages/pool_manager.h"
@@ -92,6 +94,16 @@ TEST_F(HealthBarTest, ValuesAreHeldWithinZeroAndOne) {
   }
 }
 
+TEST_F(HealthBarTest, NaNIsIgnoredAndTheBarKeepsItsValue) {
+  Write(0.4f);
+  EXPECT_FALSE(Write(std::nanf("")));
+  EXPECT_FALSE(parts.trailFade->State());
+  EXPECT_FLOAT_EQ(bar.Value(), 0.4f);
+  EXPECT_FLOAT_EQ(parts.main->Value(), 0.4f);
+  EXPECT_TRUE(Write(0.2f));  // later values work as before
+  EXPECT_FLOAT_EQ(parts.trail->Value(), 0.4f);
+}
+
 TEST(HealthBarPartsTest, MissingOptionalPartsAreSkipped) {
   WidgetWorld world;
   SceneObject& root = world.Rect("Bar", {0, 0}, {300, 30}).sceneObject();
@@ -177,6 +189,22 @@ TEST_F(HudBarTest, DestroyHidesAndReturnsTheBarWhichKeepsItsValueAndWidthForReus
   EXPECT_FLOAT_EQ(again->Width(), 500.0f);
   world.Frames(1);
   ui_test::ExpectNear(WidgetWorld::Anchored(again->sceneObject()), Mapped({-1, -1, 0}));
+}
+
+// Destroy() twice and then a new bar used to deactivate the bar in use when the second return
+// came due, and later hand the one instance to two callers.
+TEST_F(HudBarTest, ADoubleDestroyReturnsTheBarOnceAndNeverTakesItFromItsNextUser) {
+  Ref<UIHealthBarHUD> bar = area.AddHealthBar(&enemy.transform(), {0, 0, 0});
+  bar->Destroy();
+  world.Seconds(0.3);
+  bar->Destroy();
+  world.Seconds(0.3);
+  Ref<UIHealthBarHUD> again = area.AddHealthBar(&enemy.transform(), {0, 0, 0});
+  EXPECT_EQ(again, bar);
+  world.Seconds(1);
+  EXPECT_TRUE(again->sceneObject().ActiveSelf());
+  Ref<UIHealthBarHUD> second = area.AddHealthBar(&enemy.transform(), {0, 0, 0});
+  EXPECT_NE(second, again);
 }
 
 TEST_F(HudBarTest, AnAnchorWhoseTargetIsDestroyedKeepsItsLastPlace) {

@@ -4,7 +4,7 @@
 // call when the debug overlay is on.
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/gl_api.h"
 
 #include "platform/core/debug_draw.h"
 #include "platform/render/opengl/gl_program.h"

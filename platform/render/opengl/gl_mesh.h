@@ -2,7 +2,7 @@
 // GlMesh: a mesh uploaded to the GPU (positions and normals, indexed triangles), with the
 // per-instance attributes of the lit passes wired into its vertex array, so one draw shows
 // every instance of an equal mesh.
-#include <epoxy/gl.h>
+#include "platform/render/opengl/gl_api.h"
 
 #include "platform/render/mesh_data.h"
 

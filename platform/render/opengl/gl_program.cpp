@@ -1,5 +1,7 @@
 #include "platform/render/opengl/gl_program.h"
 
+#include <string_view>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/log.h"
@@ -17,8 +19,21 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return log;
 }
 
-GLuint Compile(const std::string& name, GLenum stage, const char* source) {
+// Shaders are written for GLSL 3.30 core. OpenGL ES 3.00 reads the same bodies once the version
+// line names it and the default precisions are set (it has none for floats in fragment shaders).
+std::string ForThisContext(const char* source) {
+  if (!CLACKWORKS_GLES) return source;
+  constexpr std::string_view kDesktopVersion = "#version 330 core\n";
+  std::string_view body = source;
+  if (body.starts_with(kDesktopVersion)) body.remove_prefix(kDesktopVersion.size());
+  return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n" +
+         std::string(body);
+}
+
+GLuint Compile(const std::string& name, GLenum stage, const char* desktopSource) {
   const GLuint shader = glCreateShader(stage);
+  const std::string text = ForThisContext(desktopSource);
+  const char* source = text.c_str();
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   GLint ok = 0;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/gl_api.h"
 #include <glm/glm.hpp>
 
 namespace platform::gl {

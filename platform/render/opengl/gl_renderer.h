@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/gl_api.h"
 
 #include "platform/core/world.h"
 #include "platform/render/opengl/render_stats.h"

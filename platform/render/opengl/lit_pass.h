@@ -7,7 +7,7 @@
 // grown by a width in pixels.
 #include <span>
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/gl_api.h"
 
 #include "platform/render/opengl/gl_mesh.h"
 #include "platform/render/opengl/gl_program.h"

@@ -137,6 +137,12 @@ PostProcess::PostProcess()
       composite_("composite", kFullscreenVertex, kCompositeFragment) {
   glGenVertexArrays(1, &emptyVao_);
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+#if CLACKWORKS_GLES
+  // WebGL 2 may multisample float targets less than its other formats (or not at all).
+  GLint floatSamples = 0;
+  glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA16F, GL_SAMPLES, 1, &floatSamples);
+  maxSamples_ = std::min<int>(maxSamples_, floatSamples);
+#endif
 }
 
 PostProcess::~PostProcess() {

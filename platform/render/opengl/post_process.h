@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/gl_api.h"
 #include <glm/glm.hpp>
 
 #include "platform/render/opengl/gl_program.h"

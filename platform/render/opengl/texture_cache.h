@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "platform/render/opengl/gl_api.h"
 
 #include "platform/render/opengl/font_atlas.h"
 #include "platform/render/sprite.h"

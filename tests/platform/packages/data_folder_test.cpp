@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/packages/publisher_sdk.h"
 #include "platform/packages/save_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -56,6 +59,30 @@ TEST(DataFolder, FollowsXdgDataHomeThenHome) {
     EXPECT_EQ(SaveStore().FilePath(), c.expected / "save.json");
     EXPECT_EQ(PublisherSdk().FilePath(), c.expected / "analytics.jsonl");
   }
+}
+
+TEST(DataFolder, AFolderTheGameCannotWriteInIsNamedWithTheReason) {
+  testing_support::TempFolder temp;
+  std::ofstream(temp.Path() / "a-file") << "x";
+  struct Case {
+    std::filesystem::path folder;
+    std::string problemStart;  // "" when the folder is usable
+  };
+  const Case cases[] = {
+      {temp.Path(), ""},
+      {temp.Path() / "new" / "deeper", ""},  // made
+      {temp.Path() / "a-file", "it is not a folder"},
+      {temp.Path() / "a-file" / "below", "cannot create it ("},
+      {"/proc", "cannot write in it ("},  // even for root
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string problem = DataFolderProblem(c.folder);
+    EXPECT_EQ(problem.substr(0, c.problemStart.size()), c.problemStart);
+    EXPECT_EQ(problem.empty(), c.problemStart.empty()) << problem;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "new" / "deeper"));
+  EXPECT_EQ(temp.Names(), (std::vector<std::string>{"a-file", "new"}));  // no test file left behind
 }
 
 }  // namespace

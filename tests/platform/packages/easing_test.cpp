@@ -81,7 +81,7 @@ TEST(Easing, KnownValuesInsideTheRange) {
       {Ease::InOutBounce, 0.25f, 0.1171875f}, {Ease::InOutBounce, 0.75f, 0.8828125f},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(AllEases()[static_cast<int>(c.ease)].name) + " at " + std::to_string(c.t));
+    SCOPED_TRACE(std::string(AllEases()[static_cast<std::size_t>(c.ease)].name) + " at " + std::to_string(c.t));
     EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 2e-6f);
   }
 }

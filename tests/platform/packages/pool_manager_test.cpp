@@ -45,6 +45,23 @@ TEST_F(PoolFixture, DespawnAfterADelayWaitsScaledTimeAndADoubleHandBackIsKeptOnc
   EXPECT_EQ(PoolManager::Instance().IdleCount(number), 1);
 }
 
+TEST_F(PoolFixture, AnObjectOnItsWayBackOrBackIsNotDespawnedAgain) {
+  SceneObject* a = PoolManager::Instance().Spawn(number, &area->transform());
+  PoolManager::Instance().Despawn(*a, 1.0f);
+  world.Seconds(0.5);
+  PoolManager::Instance().Despawn(*a, 1.0f);  // the first return stands
+  world.Seconds(0.6);
+  EXPECT_EQ(PoolManager::Instance().IdleCount(number), 1);
+  PoolManager::Instance().Despawn(*a, 1.0f);  // back already
+
+  SceneObject* reused = PoolManager::Instance().Spawn(number, &area->transform());
+  EXPECT_EQ(reused, a);
+  world.Seconds(2);
+  EXPECT_TRUE(reused->ActiveSelf());
+  EXPECT_EQ(PoolManager::Instance().IdleCount(number), 0);
+  EXPECT_NE(PoolManager::Instance().Spawn(number, &area->transform()), a);  // never handed out twice
+}
+
 TEST_F(PoolFixture, ManagerComesFromItsResourceTemplateAndIsRemadeAfterItIsGone) {
   int built = 0;
   world.RegisterTemplate(PoolManager::kTemplateName, [&](World& w, Transform* parent) {
