@@ -9,8 +9,8 @@ TextDrawer::TextDrawer() {
 }
 
 bool TextDrawer::CachedLabel::MadeFrom(const TextLabel& label, const glm::mat4& space, const std::optional<Rect>& area,
-                                        float a) const {
-  return alpha == a && fontSize == label.fontSize && alignment == label.alignment && richText == label.richText &&
+                                        float a, std::uint64_t atlas) const {
+  return atlasVersion == atlas && alpha == a && fontSize == label.fontSize && alignment == label.alignment && richText == label.richText &&
          color == label.Color() && toSpace == space && box == area && text == label.Text();
 }
 
@@ -27,6 +27,7 @@ void TextDrawer::Layout(CachedLabel& cached, const TextLabel& label, const glm::
   cached.quads.clear();
   const TextBlock block = LayoutText(font_, label.Runs(), label.fontSize, label.alignment, box);
   cached.glyphCount = static_cast<int>(block.glyphs.size());
+  cached.atlasVersion = font_.Version();
   auto place = [&toSpace](glm::vec2 p) { return glm::vec3(toSpace * glm::vec4(p, 0, 1)); };
   for (const GlyphQuad& glyph : block.glyphs) {
     glm::vec4 color = glyph.color;
@@ -43,7 +44,7 @@ int TextDrawer::Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& t
   if (alpha <= 0 || label.Text().empty() || !font_.Loaded()) return 0;
   auto [entry, fresh] = cache_.try_emplace(&label);
   CachedLabel& cached = entry->second;
-  if (fresh || !cached.MadeFrom(label, toSpace, box, alpha)) Layout(cached, label, toSpace, box, alpha);
+  if (fresh || !cached.MadeFrom(label, toSpace, box, alpha, font_.Version())) Layout(cached, label, toSpace, box, alpha);
   cached.lastFrame = frame_;
   if (cached.glyphCount == 0) return 0;
   const GLuint texture = texture_.Texture(font_);

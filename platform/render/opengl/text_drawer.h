@@ -3,7 +3,7 @@
 // in the scene (aligned about the object's origin in its x-y plane, `fontSize` world units a
 // line). Labels use DejaVu Sans Bold, baked as distance fields in one atlas. A label's quads are
 // kept from one frame to the next and laid out again only when something they come from (its
-// text, size, colour, alignment, box, transform or alpha) changes.
+// text, size, colour, alignment, box, transform or alpha) or the atlas changes.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,11 +48,13 @@ class TextDrawer {
     std::optional<Rect> box;
     glm::mat4 toSpace{0};
     float alpha = 0;
+    std::uint64_t atlasVersion = 0;  // glyphs' places in the atlas move when it starts over
     std::vector<Quad> quads;
     int glyphCount = 0;
     std::uint64_t lastFrame = 0;
 
-    bool MadeFrom(const TextLabel& label, const glm::mat4& space, const std::optional<Rect>& area, float a) const;
+    bool MadeFrom(const TextLabel& label, const glm::mat4& space, const std::optional<Rect>& area, float a,
+                  std::uint64_t atlas) const;
   };
   void Layout(CachedLabel& cached, const TextLabel& label, const glm::mat4& toSpace, const std::optional<Rect>& box,
               float alpha);
