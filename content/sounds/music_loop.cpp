@@ -112,8 +112,9 @@ Samples RenderMusicLoop() {
 // The loop's length and peak are known without rendering it, so a source can play it silently
 // (as a run without an audio output does) and the limiter can count it without making it.
 platform::AudioClipRef MakeMusicLoop() {
-  return DeferredClip("music loop", RenderMusicLoop,
-                      {.frames = static_cast<int>(Count(kBar * kBars)), .peak = DecibelsToGain(kMusicPeakDecibels)});
+  return DeferredClip(
+      "music loop", RenderMusicLoop,
+      {.frames = static_cast<int>(Count(kBar * kBars)), .peak = DecibelsToGain(kMusicPeakDecibels)});
 }
 
 }  // namespace clackworks

@@ -70,16 +70,19 @@ AudioClipRef AudioClip::Create(std::string name, std::vector<float> interleaved,
     return nullptr;
   }
   ClampSamples(interleaved);
-  return std::make_shared<const AudioClip>(Token{}, std::move(name), std::move(interleaved), channels, frequency);
+  return std::make_shared<const AudioClip>(Token{}, std::move(name), std::move(interleaved), channels,
+                                           frequency);
 }
 
-AudioClipRef AudioClip::Deferred(std::string name, int channels, int frequency, Recipe recipe, Promise promise) {
+AudioClipRef AudioClip::Deferred(std::string name, int channels, int frequency, Recipe recipe,
+                                 Promise promise) {
   if (!ValidFormat(name, channels, frequency)) return nullptr;
   if (!recipe || (promise.frames && *promise.frames < 0)) {
     Log::Warning("AudioClip '" + name + "': needs a recipe and a length of zero frames or more");
     return nullptr;
   }
-  return std::make_shared<const AudioClip>(Token{}, std::move(name), std::move(recipe), channels, frequency, promise);
+  return std::make_shared<const AudioClip>(Token{}, std::move(name), std::move(recipe), channels, frequency,
+                                           promise);
 }
 
 void AudioClip::Render() const {
@@ -89,7 +92,8 @@ void AudioClip::Render() const {
   std::vector<float> data = recipe();
   const std::size_t width = static_cast<std::size_t>(channels_);
   if (samples_ >= 0 && data.size() != static_cast<std::size_t>(samples_) * width) {
-    Log::Warning("AudioClip '" + name_ + "': the recipe's length differs from the clip's; cut or padded to it");
+    Log::Warning("AudioClip '" + name_ +
+                 "': the recipe's length differs from the clip's; cut or padded to it");
     data.resize(static_cast<std::size_t>(samples_) * width, 0.0f);
   } else if (!WholeFrames(data, channels_)) {
     Log::Warning("AudioClip '" + name_ + "': data is not a whole number of frames; left empty");

@@ -38,7 +38,8 @@ class AudioClip {
     std::optional<float> peak;
   };
   // Null, with a warning, on a bad channel count or frequency, no recipe or negative frames.
-  static AudioClipRef Deferred(std::string name, int channels, int frequency, Recipe recipe, Promise promise = {});
+  static AudioClipRef Deferred(std::string name, int channels, int frequency, Recipe recipe,
+                               Promise promise = {});
 
   const std::string& Name() const { return name_; }
   int Channels() const { return channels_; }
@@ -64,7 +65,9 @@ class AudioClip {
     Data();
     return true;
   }
-  AudioDataLoadState LoadState() const { return recipe_ ? AudioDataLoadState::Unloaded : AudioDataLoadState::Loaded; }
+  AudioDataLoadState LoadState() const {
+    return recipe_ ? AudioDataLoadState::Unloaded : AudioDataLoadState::Loaded;
+  }
 
   struct Token;  // lets Create reach the constructor through make_shared
   AudioClip(Token, std::string name, std::vector<float> data, int channels, int frequency);

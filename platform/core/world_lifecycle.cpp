@@ -149,7 +149,8 @@ void World::DestroyTree(SceneObject& root) {
   for (SceneObject* object : tree) {
     for (auto& component : object->components_) {
       NoteDead(*component);
-      if (component->worldIndex_ < components_.size() && components_[component->worldIndex_] == component.get()) {
+      if (component->worldIndex_ < components_.size() &&
+          components_[component->worldIndex_] == component.get()) {
         components_[component->worldIndex_] = nullptr;
         firstComponentHole_ = std::min(firstComponentHole_, component->worldIndex_);
       }

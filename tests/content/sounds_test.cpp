@@ -209,9 +209,10 @@ TEST(GameSounds, MoveTheWayTheyShould) {
 
 TEST(GameSounds, AreRenderedOnlyWhenFirstNeeded) {
   const GameSoundClips all = MakeGameSounds();
-  for (const SoundClips* clips : {&all.clack, &all.coin, &all.buttonClick, &all.mergePop, &all.unlockJingle,
-                                  &all.pageWhoosh})
-    for (const AudioClipRef& clip : *clips) EXPECT_EQ(clip->LoadState(), platform::AudioDataLoadState::Unloaded);
+  for (const SoundClips* clips :
+       {&all.clack, &all.coin, &all.buttonClick, &all.mergePop, &all.unlockJingle, &all.pageWhoosh})
+    for (const AudioClipRef& clip : *clips)
+      EXPECT_EQ(clip->LoadState(), platform::AudioDataLoadState::Unloaded);
   EXPECT_EQ(all.musicLoop->Samples(), 16 * kSoundSampleRate);
   EXPECT_FLOAT_EQ(all.musicLoop->Peak(), platform::synth::Peak(MakeMusicLoop()->Data()));
   EXPECT_EQ(all.musicLoop->LoadState(), platform::AudioDataLoadState::Unloaded)

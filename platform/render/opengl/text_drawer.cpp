@@ -8,10 +8,11 @@ TextDrawer::TextDrawer() {
   if (!font_.Load(kBoldFontPath)) font_.Load(kRegularFontPath);
 }
 
-bool TextDrawer::CachedLabel::MadeFrom(const TextLabel& label, const glm::mat4& space, const std::optional<Rect>& area,
-                                        float a, std::uint64_t atlas) const {
-  return atlasVersion == atlas && alpha == a && fontSize == label.fontSize && alignment == label.alignment && richText == label.richText &&
-         color == label.Color() && toSpace == space && box == area && text == label.Text();
+bool TextDrawer::CachedLabel::MadeFrom(const TextLabel& label, const glm::mat4& space,
+                                       const std::optional<Rect>& area, float a, std::uint64_t atlas) const {
+  return atlasVersion == atlas && alpha == a && fontSize == label.fontSize && alignment == label.alignment &&
+         richText == label.richText && color == label.Color() && toSpace == space && box == area &&
+         text == label.Text();
 }
 
 void TextDrawer::Layout(CachedLabel& cached, const TextLabel& label, const glm::mat4& toSpace,
@@ -39,12 +40,13 @@ void TextDrawer::Layout(CachedLabel& cached, const TextLabel& label, const glm::
   }
 }
 
-int TextDrawer::Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& toSpace, const std::optional<Rect>& box,
-                    float alpha) {
+int TextDrawer::Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& toSpace,
+                    const std::optional<Rect>& box, float alpha) {
   if (alpha <= 0 || label.Text().empty() || !font_.Loaded()) return 0;
   auto [entry, fresh] = cache_.try_emplace(&label);
   CachedLabel& cached = entry->second;
-  if (fresh || !cached.MadeFrom(label, toSpace, box, alpha, font_.Version())) Layout(cached, label, toSpace, box, alpha);
+  if (fresh || !cached.MadeFrom(label, toSpace, box, alpha, font_.Version()))
+    Layout(cached, label, toSpace, box, alpha);
   cached.lastFrame = frame_;
   if (cached.glyphCount == 0) return 0;
   const GLuint texture = texture_.Texture(font_);

@@ -56,8 +56,8 @@ class TextDrawer {
     bool MadeFrom(const TextLabel& label, const glm::mat4& space, const std::optional<Rect>& area, float a,
                   std::uint64_t atlas) const;
   };
-  void Layout(CachedLabel& cached, const TextLabel& label, const glm::mat4& toSpace, const std::optional<Rect>& box,
-              float alpha);
+  void Layout(CachedLabel& cached, const TextLabel& label, const glm::mat4& toSpace,
+              const std::optional<Rect>& box, float alpha);
 
   FontAtlas font_;
   AtlasTexture texture_;

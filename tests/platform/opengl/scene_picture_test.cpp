@@ -66,7 +66,7 @@ struct LabelChange {
   const char* name;
   void (*change)(TextLabel& label);
   int (*shown)(const ScenePictureTest& test, Rect before);  // pixels of the changed label's colour
-  int atLeast, atMost;  // of what the first frame showed, in percent
+  int atLeast, atMost;                                      // of what the first frame showed, in percent
 };
 
 void PrintTo(const LabelChange& c, std::ostream* out) { *out << c.name; }
@@ -100,17 +100,24 @@ TEST_P(ChangedWorldText, ShowsItsChangeInTheNextFrame) {
 int YellowIn(const ScenePictureTest& test, Rect area) { return test.CountNear(area, kYellow, 0.15f); }
 
 // Pixels of `color` anywhere, but none of the old yellow left where the label stood.
-template <int R, int G, int B>
-int OnlyNewColour(const ScenePictureTest& test, Rect area) {
+template <int R, int G, int B> int OnlyNewColour(const ScenePictureTest& test, Rect area) {
   const glm::vec3 color{R / 100.0f, G / 100.0f, B / 100.0f};
   return YellowIn(test, area) > 0 ? -1 : test.CountNear(test.WholePicture(), color, 0.15f);
 }
 
 const LabelChange kLabelChanges[] = {
     {"text", [](TextLabel& l) { l.SetText("I"); }, YellowIn, 1, 35},
-    {"colour", [](TextLabel& l) { l.SetColor({0, 0.8f, 1, 1}); }, OnlyNewColour<0, 80, 100>, 70, 130},
+    {"colour",
+     [](TextLabel& l) {
+       l.SetColor({0, 0.8f, 1, 1});
+     },
+     OnlyNewColour<0, 80, 100>, 70, 130},
     {"size", [](TextLabel& l) { l.fontSize = 0.75f; }, YellowIn, 10, 45},
-    {"moved", [](TextLabel& l) { l.transform().SetPosition({0, 3, 0}); }, OnlyNewColour<100, 80, 0>, 70, 130},
+    {"moved",
+     [](TextLabel& l) {
+       l.transform().SetPosition({0, 3, 0});
+     },
+     OnlyNewColour<100, 80, 0>, 70, 130},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<LabelChange>& info) { return info.param.name; }
