@@ -42,8 +42,8 @@ const std::vector<float>& MasterLimiter::RemainingPeaks(const platform::AudioCli
 float MasterLimiter::RemainingPeak(const platform::AudioSource& source) const {
   const platform::AudioClip* clip = source.Clip().get();
   if (!clip) return 0;
+  if (source.Loop()) return clip->Peak();  // all of a loop is still to come
   const std::vector<float>& peaks = RemainingPeaks(*clip);
-  if (source.Loop()) return peaks.front();
   const std::size_t block = static_cast<std::size_t>(std::max(0, source.TimeSamples())) / kBlockFrames;
   return peaks[std::min(block, peaks.size() - 1)];
 }

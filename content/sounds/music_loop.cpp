@@ -85,9 +85,7 @@ class NoteCache {
   std::map<float, Samples> rendered_;
 };
 
-}  // namespace
-
-platform::AudioClipRef MakeMusicLoop() {
+Samples RenderMusicLoop() {
   const std::size_t length = Count(kBar * kBars);
   Samples pads(length, 0.0f), plucks(length, 0.0f);
   NoteCache pad(PadNote), pluck(Pluck);
@@ -106,7 +104,17 @@ platform::AudioClipRef MakeMusicLoop() {
   synth::MixInto(music, plucks);
   synth::MixInto(music, LoopEcho(plucks, 0.75f * kBeat, 0.35f, 3));
   synth::Normalize(music, DecibelsToGain(kMusicPeakDecibels));
-  return synth::ToClip("music loop", music, kSoundSampleRate);
+  return music;
+}
+
+}  // namespace
+
+// The loop's length and peak are known without rendering it, so a source can play it silently
+// (as a run without an audio output does) and the limiter can count it without making it.
+platform::AudioClipRef MakeMusicLoop() {
+  return DeferredClip(
+      "music loop", RenderMusicLoop,
+      {.frames = static_cast<int>(Count(kBar * kBars)), .peak = DecibelsToGain(kMusicPeakDecibels)});
 }
 
 }  // namespace clackworks

@@ -44,11 +44,15 @@ void MixIntoLoop(Samples& loop, const Samples& source, float gain, std::size_t o
   }
 }
 
-platform::AudioClipRef Finish(std::string name, Samples samples, float peak, float fadeInSeconds,
-                              float fadeOutSeconds) {
+Samples Finish(Samples samples, float peak, float fadeInSeconds, float fadeOutSeconds) {
   Fade(samples, fadeInSeconds, fadeOutSeconds);
   synth::Normalize(samples, peak);
-  return synth::ToClip(std::move(name), samples, kSoundSampleRate);
+  return samples;
+}
+
+platform::AudioClipRef DeferredClip(std::string name, platform::AudioClip::Recipe render,
+                                    platform::AudioClip::Promise promise) {
+  return platform::AudioClip::Deferred(std::move(name), 1, kSoundSampleRate, std::move(render), promise);
 }
 
 }  // namespace clackworks::sound_shaping

@@ -45,20 +45,24 @@ std::size_t Count(float seconds);
 // start, so a loop of events rendered this way joins its end to its start seamlessly.
 void MixIntoLoop(Samples& loop, const Samples& source, float gain, std::size_t offset);
 
-// The last step of a sound effect: fades against clicks, scale to `peak`, make the clip.
-platform::AudioClipRef Finish(std::string name, Samples samples, float peak, float fadeInSeconds,
-                              float fadeOutSeconds);
+// The last step of a sound effect: fades against clicks, scale to `peak`.
+Samples Finish(Samples samples, float peak, float fadeInSeconds, float fadeOutSeconds);
+
+// A mono clip at kSoundSampleRate whose samples `render` makes when they are first needed.
+platform::AudioClipRef DeferredClip(std::string name, platform::AudioClip::Recipe render,
+                                    platform::AudioClip::Promise promise = {});
 
 // Sound effect clips "<name> 1", "<name> 2", ... one per entry of `variants`, each made by
-// `make(variant)` and finished at the effects' peak.
+// `make(variant)` and finished at the effects' peak when first played.
 template <class Variant, class Make>
-SoundClips MakeEffectVariants(const std::string& name, std::span<const Variant> variants, Make&& make,
+SoundClips MakeEffectVariants(const std::string& name, std::span<const Variant> variants, Make make,
                               float fadeInSeconds, float fadeOutSeconds) {
   SoundClips clips;
   clips.reserve(variants.size());
   for (std::size_t i = 0; i < variants.size(); ++i)
-    clips.push_back(Finish(name + " " + std::to_string(i + 1), make(variants[i]),
-                           DecibelsToGain(kEffectPeakDecibels), fadeInSeconds, fadeOutSeconds));
+    clips.push_back(DeferredClip(name + " " + std::to_string(i + 1), [=, variant = variants[i]] {
+      return Finish(make(variant), DecibelsToGain(kEffectPeakDecibels), fadeInSeconds, fadeOutSeconds);
+    }));
   return clips;
 }
 

@@ -175,6 +175,10 @@ class World {
   std::vector<Component*> stepLists_[2];
   mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // indexed by QueryIdOf<T>()
   bool listsHaveDead_ = false;             // something was destroyed since the last compaction
+  // Where the first gap in objects_ / components_ is (their size or more: none), so compaction
+  // leaves the untouched front of the lists alone.
+  std::size_t firstObjectHole_ = SIZE_MAX;
+  std::size_t firstComponentHole_ = SIZE_MAX;
   std::vector<TypeId> deadTypes_;          // the classes of what was destroyed since
   std::uint64_t emptyStepsSeen_ = 0;        // component_types::EmptyStepMarks() at the last one
   std::vector<std::unique_ptr<SceneObject>> graveyard_;  // destroyed, freed at the end of the frame

@@ -149,8 +149,11 @@ void World::DestroyTree(SceneObject& root) {
   for (SceneObject* object : tree) {
     for (auto& component : object->components_) {
       NoteDead(*component);
-      if (component->worldIndex_ < components_.size() && components_[component->worldIndex_] == component.get())
+      if (component->worldIndex_ < components_.size() &&
+          components_[component->worldIndex_] == component.get()) {
         components_[component->worldIndex_] = nullptr;
+        firstComponentHole_ = std::min(firstComponentHole_, component->worldIndex_);
+      }
       component->destroyed_ = true;
       component->MarkDestroyed();
     }
@@ -161,6 +164,7 @@ void World::DestroyTree(SceneObject& root) {
     const std::size_t at = object->worldIndex_;
     if (at >= objects_.size() || objects_[at].get() != object) continue;
     graveyard_.push_back(std::move(objects_[at]));
+    firstObjectHole_ = std::min(firstObjectHole_, at);
     --liveObjects_;
   }
 }
@@ -172,8 +176,10 @@ void World::DestroyComponent(Component& component) {
   CancelInvokes(component);
   component.destroyed_ = true;
   if (component.awoken_) component.OnDestroy();
-  if (component.worldIndex_ < components_.size() && components_[component.worldIndex_] == &component)
+  if (component.worldIndex_ < components_.size() && components_[component.worldIndex_] == &component) {
     components_[component.worldIndex_] = nullptr;
+    firstComponentHole_ = std::min(firstComponentHole_, component.worldIndex_);
+  }
   component.MarkDestroyed();
   NoteDead(component);
   auto& owned = component.owner_->components_;

@@ -37,20 +37,21 @@ void World::CompactComponentLists() {
   listsHaveDead_ = false;
   emptyStepsSeen_ = component_types::EmptyStepMarks();
   // Close the gaps destroyed objects and components left, keeping the order.
-  std::size_t keptObjects = 0;
-  for (auto& object : objects_) {
-    if (!object) continue;
-    object->worldIndex_ = keptObjects;
-    objects_[keptObjects++] = std::move(object);
+  std::size_t keptObjects = std::min(firstObjectHole_, objects_.size());
+  for (std::size_t i = keptObjects; i < objects_.size(); ++i) {
+    if (!objects_[i]) continue;
+    objects_[i]->worldIndex_ = keptObjects;
+    objects_[keptObjects++] = std::move(objects_[i]);
   }
   objects_.resize(keptObjects);
-  std::size_t kept = 0;
-  for (Component* component : components_) {
-    if (!component) continue;
-    component->worldIndex_ = kept;
-    components_[kept++] = component;
+  std::size_t kept = std::min(firstComponentHole_, components_.size());
+  for (std::size_t i = kept; i < components_.size(); ++i) {
+    if (!components_[i]) continue;
+    components_[i]->worldIndex_ = kept;
+    components_[kept++] = components_[i];
   }
   components_.resize(kept);
+  firstObjectHole_ = firstComponentHole_ = SIZE_MAX;
   // Only the lists a destroyed component's class belongs to can hold the dead.
   for (TypeId query = 0; query < typeLists_.size(); ++query) {
     TypeList* list = typeLists_[query].get();

@@ -13,6 +13,7 @@
 #include "content/sounds/game_sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/synth.h"
 #include "tests/support/headless_world.h"
 #include "tests/support/spectrum.h"
 
@@ -205,6 +206,18 @@ TEST(GameSounds, MoveTheWayTheyShould) {
 }
 
 // ---- The music
+
+TEST(GameSounds, AreRenderedOnlyWhenFirstNeeded) {
+  const GameSoundClips all = MakeGameSounds();
+  for (const SoundClips* clips :
+       {&all.clack, &all.coin, &all.buttonClick, &all.mergePop, &all.unlockJingle, &all.pageWhoosh})
+    for (const AudioClipRef& clip : *clips)
+      EXPECT_EQ(clip->LoadState(), platform::AudioDataLoadState::Unloaded);
+  EXPECT_EQ(all.musicLoop->Samples(), 16 * kSoundSampleRate);
+  EXPECT_FLOAT_EQ(all.musicLoop->Peak(), platform::synth::Peak(MakeMusicLoop()->Data()));
+  EXPECT_EQ(all.musicLoop->LoadState(), platform::AudioDataLoadState::Unloaded)
+      << "a silent source plays the loop, and the limiter counts it, by its promises alone";
+}
 
 TEST(MusicLoop, JoinsItsEndToItsStartSeamlessly) {
   const AudioClipRef loop = MakeMusicLoop();

@@ -73,6 +73,7 @@ void GlRenderer::Render(World& world) {
   const ApplicationState& app = world.App();
   const glm::ivec2 size{std::max(app.screenWidth, 1), std::max(app.screenHeight, 1)};
   const gl::SceneView view = gl::MakeSceneView(world, size);
+  p.text.BeginFrame();
 
   // 1 The scene, linear HDR.
   stats_.msaaSamples =

@@ -8,12 +8,27 @@ TextDrawer::TextDrawer() {
   if (!font_.Load(kBoldFontPath)) font_.Load(kRegularFontPath);
 }
 
-int TextDrawer::Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& toSpace, const std::optional<Rect>& box,
-                    float alpha) {
-  if (alpha <= 0 || label.Text().empty() || !font_.Loaded()) return 0;
+bool TextDrawer::CachedLabel::MadeFrom(const TextLabel& label, const glm::mat4& space,
+                                       const std::optional<Rect>& area, float a, std::uint64_t atlas) const {
+  return atlasVersion == atlas && alpha == a && fontSize == label.fontSize && alignment == label.alignment &&
+         richText == label.richText && color == label.Color() && toSpace == space && box == area &&
+         text == label.Text();
+}
+
+void TextDrawer::Layout(CachedLabel& cached, const TextLabel& label, const glm::mat4& toSpace,
+                        const std::optional<Rect>& box, float alpha) {
+  cached.text = label.Text();
+  cached.color = label.Color();
+  cached.fontSize = label.fontSize;
+  cached.alignment = label.alignment;
+  cached.richText = label.richText;
+  cached.box = box;
+  cached.toSpace = toSpace;
+  cached.alpha = alpha;
+  cached.quads.clear();
   const TextBlock block = LayoutText(font_, label.Runs(), label.fontSize, label.alignment, box);
-  if (block.glyphs.empty()) return 0;
-  const GLuint texture = texture_.Texture(font_);
+  cached.glyphCount = static_cast<int>(block.glyphs.size());
+  cached.atlasVersion = font_.Version();
   auto place = [&toSpace](glm::vec2 p) { return glm::vec3(toSpace * glm::vec4(p, 0, 1)); };
   for (const GlyphQuad& glyph : block.glyphs) {
     glm::vec4 color = glyph.color;
@@ -21,9 +36,27 @@ int TextDrawer::Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& t
     if (color.a <= 0) continue;
     const std::array<glm::vec3, 4> corners = {place(glyph.min), place({glyph.min.x, glyph.max.y}), place(glyph.max),
                                               place({glyph.max.x, glyph.min.y})};
-    batch.Add(MakeQuad(corners, glyph.uvMin, glyph.uvMax, color, QuadKind::Text), texture);
+    cached.quads.push_back(MakeQuad(corners, glyph.uvMin, glyph.uvMax, color, QuadKind::Text));
   }
-  return static_cast<int>(block.glyphs.size());
+}
+
+int TextDrawer::Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& toSpace,
+                    const std::optional<Rect>& box, float alpha) {
+  if (alpha <= 0 || label.Text().empty() || !font_.Loaded()) return 0;
+  auto [entry, fresh] = cache_.try_emplace(&label);
+  CachedLabel& cached = entry->second;
+  if (fresh || !cached.MadeFrom(label, toSpace, box, alpha, font_.Version()))
+    Layout(cached, label, toSpace, box, alpha);
+  cached.lastFrame = frame_;
+  if (cached.glyphCount == 0) return 0;
+  const GLuint texture = texture_.Texture(font_);
+  for (const Quad& quad : cached.quads) batch.Add(quad, texture);
+  return cached.glyphCount;
+}
+
+void TextDrawer::BeginFrame() {
+  std::erase_if(cache_, [this](const auto& entry) { return entry.second.lastFrame < frame_; });
+  ++frame_;
 }
 
 }  // namespace platform::gl

@@ -1,8 +1,14 @@
 #pragma once
 // TextDrawer: text labels as glyph quads — on a canvas (laid out in the label's rectangle) and
 // in the scene (aligned about the object's origin in its x-y plane, `fontSize` world units a
-// line). Labels use DejaVu Sans Bold, baked as distance fields in one atlas.
+// line). Labels use DejaVu Sans Bold, baked as distance fields in one atlas. A label's quads are
+// kept from one frame to the next and laid out again only when something they come from (its
+// text, size, colour, alignment, box, transform or alpha) or the atlas changes.
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -26,12 +32,38 @@ class TextDrawer {
   // number of glyphs added.
   int Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& toSpace, const std::optional<Rect>& box,
           float alpha);
+  // Call once a frame before any label is added: forgets the quads of labels last frame did not add.
+  void BeginFrame();
 
   FontAtlas& Font() { return font_; }
 
  private:
+  // What a label's quads were made from, and the quads.
+  struct CachedLabel {
+    std::string text;
+    glm::vec4 color{0};
+    float fontSize = 0;
+    Alignment alignment = Alignment::MiddleCenter;
+    bool richText = false;
+    std::optional<Rect> box;
+    glm::mat4 toSpace{0};
+    float alpha = 0;
+    std::uint64_t atlasVersion = 0;  // glyphs' places in the atlas move when it starts over
+    std::vector<Quad> quads;
+    int glyphCount = 0;
+    std::uint64_t lastFrame = 0;
+
+    bool MadeFrom(const TextLabel& label, const glm::mat4& space, const std::optional<Rect>& area, float a,
+                  std::uint64_t atlas) const;
+  };
+  void Layout(CachedLabel& cached, const TextLabel& label, const glm::mat4& toSpace,
+              const std::optional<Rect>& box, float alpha);
+
   FontAtlas font_;
   AtlasTexture texture_;
+  // Keyed by address: a new label at a freed one's address is told apart by its state.
+  std::unordered_map<const TextLabel*, CachedLabel> cache_;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace platform::gl

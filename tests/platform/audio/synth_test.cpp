@@ -145,4 +145,46 @@ TEST(AudioClip, RefusesMalformedDataWithAWarning) {
   EXPECT_NE(stereo->Id(), AudioClip::Create("x", {0.f}, 1, 8000)->Id());
 }
 
+TEST(AudioClip, DeferredRendersOnceWhenItsDataIsFirstNeeded) {
+  int renders = 0;
+  auto recipe = [&renders] {
+    ++renders;
+    return std::vector<float>{0.25f, 2.0f, -0.5f, NAN};
+  };
+  const AudioClipRef known = AudioClip::Deferred("known", 2, kRate, recipe, {.frames = 2, .peak = 1.0f});
+  ASSERT_NE(known, nullptr);
+  EXPECT_EQ(known->Samples(), 2);
+  EXPECT_NEAR(known->Length(), 2.0f / kRate, 1e-9f);
+  EXPECT_EQ(known->LoadState(), AudioDataLoadState::Unloaded);
+  EXPECT_EQ(known->Peak(), 1.0f);
+  EXPECT_EQ(renders, 0) << "a promised length and peak are answered without rendering";
+  EXPECT_EQ(known->Data(), (std::vector<float>{0.25f, 1.0f, -0.5f, 0.0f})) << "clamped as a made clip is";
+  EXPECT_TRUE(known->LoadAudioData());
+  EXPECT_EQ(known->LoadState(), AudioDataLoadState::Loaded);
+  EXPECT_EQ(renders, 1);
+
+  const AudioClipRef unknown = AudioClip::Deferred("unknown", 1, kRate, recipe);
+  EXPECT_EQ(unknown->Samples(), 4) << "without a length, asking for it renders";
+  EXPECT_EQ(unknown->Peak(), 1.0f);
+  EXPECT_EQ(renders, 2);
+}
+
+TEST(AudioClip, DeferredKeepsItsGivenLengthOrRefusesBadFormats) {
+  ScopedLogCapture log;
+  auto three = [] { return std::vector<float>{0.1f, 0.2f, 0.3f}; };
+  const AudioClipRef cut = AudioClip::Deferred("cut", 1, kRate, three, {.frames = 2});
+  EXPECT_EQ(cut->Data(), (std::vector<float>{0.1f, 0.2f}));
+  const AudioClipRef padded = AudioClip::Deferred("padded", 1, kRate, three, {.frames = 4});
+  EXPECT_EQ(padded->Data(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.0f}));
+  const AudioClipRef odd = AudioClip::Deferred("odd", 2, kRate, three);
+  EXPECT_EQ(odd->Samples(), 0) << "not whole frames: left empty";
+  EXPECT_TRUE(odd->Data().empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+  EXPECT_EQ(AudioClip::Deferred("three", 3, kRate, three), nullptr);
+  EXPECT_EQ(AudioClip::Deferred("rate", 1, 0, three), nullptr);
+  EXPECT_EQ(AudioClip::Deferred("none", 1, kRate, nullptr), nullptr);
+  EXPECT_EQ(AudioClip::Deferred("negative", 1, kRate, three, {.frames = -1}), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 7);
+}
+
 }  // namespace

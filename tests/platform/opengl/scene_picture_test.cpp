@@ -60,6 +60,69 @@ TEST_F(ScenePictureTest, WorldTextStandsAtItsObjectFacingTheCamera) {
   EXPECT_EQ(CountNear(WholePicture(), {1, 0.8f, 0}, 0.15f), CountNear(around, {1, 0.8f, 0}, 0.15f));
 }
 
+// A label drawn once and then changed must show the change in the next frame, not the quads
+// kept from the last one.
+struct LabelChange {
+  const char* name;
+  void (*change)(TextLabel& label);
+  int (*shown)(const ScenePictureTest& test, Rect before);  // pixels of the changed label's colour
+  int atLeast, atMost;                                      // of what the first frame showed, in percent
+};
+
+void PrintTo(const LabelChange& c, std::ostream* out) { *out << c.name; }
+
+class ChangedWorldText : public ScenePictureTest, public ::testing::WithParamInterface<LabelChange> {};
+
+constexpr glm::vec3 kYellow{1, 0.8f, 0};
+
+TEST_P(ChangedWorldText, ShowsItsChangeInTheNextFrame) {
+  const LabelChange c = GetParam();
+  Camera* camera = AddCamera();
+  SceneObject* title = World().Create("Title");
+  title->transform().SetPosition({0, -2, 0});
+  auto* label = title->AddComponent<TextLabel>([](TextLabel& l) {
+    l.SetText("WORLD");
+    l.fontSize = 1.5f;
+    l.SetColor({kYellow, 1});
+  });
+  Render("world_text_before");
+  const glm::vec2 centre = glm::vec2(camera->WorldToScreenPoint({0, -2, 0}));
+  const Rect around{centre - glm::vec2(130, 45), {260, 90}};
+  const int before = CountNear(around, kYellow, 0.15f);
+  ASSERT_GT(before, 100);
+  c.change(*label);
+  Render(std::string("world_text_") + c.name);
+  const int after = c.shown(*this, around);
+  EXPECT_GE(after * 100, before * c.atLeast);
+  EXPECT_LE(after * 100, before * c.atMost);
+}
+
+int YellowIn(const ScenePictureTest& test, Rect area) { return test.CountNear(area, kYellow, 0.15f); }
+
+// Pixels of `color` anywhere, but none of the old yellow left where the label stood.
+template <int R, int G, int B> int OnlyNewColour(const ScenePictureTest& test, Rect area) {
+  const glm::vec3 color{R / 100.0f, G / 100.0f, B / 100.0f};
+  return YellowIn(test, area) > 0 ? -1 : test.CountNear(test.WholePicture(), color, 0.15f);
+}
+
+const LabelChange kLabelChanges[] = {
+    {"text", [](TextLabel& l) { l.SetText("I"); }, YellowIn, 1, 35},
+    {"colour",
+     [](TextLabel& l) {
+       l.SetColor({0, 0.8f, 1, 1});
+     },
+     OnlyNewColour<0, 80, 100>, 70, 130},
+    {"size", [](TextLabel& l) { l.fontSize = 0.75f; }, YellowIn, 10, 45},
+    {"moved",
+     [](TextLabel& l) {
+       l.transform().SetPosition({0, 3, 0});
+     },
+     OnlyNewColour<100, 80, 0>, 70, 130},
+};
+
+std::string CaseName(const ::testing::TestParamInfo<LabelChange>& info) { return info.param.name; }
+INSTANTIATE_TEST_SUITE_P(Cases, ChangedWorldText, ::testing::ValuesIn(kLabelChanges), CaseName);
+
 TEST_F(ScenePictureTest, LinesTubesAndParticlesAllShow) {
   Camera* camera = AddCamera();
   auto* line = World().Create("Line")->AddComponent<LineRenderer>([](LineRenderer& l) {
