@@ -15,3 +15,11 @@ foreach(lang C CXX)
         ${CMAKE_${lang}_COMPILER_LAUNCHER})
   endif()
 endforeach()
+
+# A precompiled header itself is always compiled for real: one restored from the cache records
+# the time stamps of the headers as they were when it was first made, and gcc then takes an edited
+# header for a different file and reads it a second time (redefinitions in the first build after
+# the edit). The files that use it are still cached.
+function(clackworks_uncached_pch target)
+  set_target_properties(${target} PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
+endfunction()

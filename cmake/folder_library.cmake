@@ -24,6 +24,7 @@ function(clackworks_library_pch)
   add_library(clackworks_library_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
   target_link_libraries(clackworks_library_pch PRIVATE clackworks_warnings glm::glm)
   target_precompile_headers(clackworks_library_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+  clackworks_uncached_pch(clackworks_library_pch)
 endfunction()
 
 # The compile settings of all test code: the precompiled header below is built once with them and
