@@ -35,7 +35,8 @@ std::optional<glm::vec2> ScreenPointOf(glm::vec3 world) {
 
 // Where a finger touches an object: the middle of its collider, else its position.
 std::optional<glm::vec2> ScreenPointOf(const platform::Transform& t) {
-  if (auto* collider = t.sceneObject().GetComponent<platform::Collider>()) return ScreenPointOf(collider->bounds().center);
+  if (auto* collider = t.sceneObject().GetComponent<platform::Collider>())
+    return ScreenPointOf(collider->bounds().center);
   return ScreenPointOf(t.Position());
 }
 
@@ -44,30 +45,27 @@ std::optional<glm::vec2> ButtonFor(platform::World& world, std::string_view even
   std::optional<glm::vec2> centre;
   world.ForEachObjectOfType<UIButton>([&](UIButton& button) {
     if (centre || button.eventName != eventName) return;
-    if (platform::RectTransform* rect = platform::RectTransformOf(button.sceneObject())) centre = rect->ScreenRect().Center();
+    if (platform::RectTransform* rect = platform::RectTransformOf(button.sceneObject()))
+      centre = rect->ScreenRect().Center();
   });
   return centre;
 }
 
-template <class T>
-std::vector<platform::Ref<T>> FindAll(platform::World& world) {
+template <class T> std::vector<platform::Ref<T>> FindAll(platform::World& world) {
   std::vector<platform::Ref<T>> found;
   for (T* piece : world.FindObjectsOfType<T>(true)) found.emplace_back(piece);
   return found;
 }
 
 // The piece, when it still exists and is active in the scene now.
-template <class T>
-T* Present(const platform::Ref<T>& piece) {
+template <class T> T* Present(const platform::Ref<T>& piece) {
   T* live = piece.get();
   return live && live->sceneObject().ActiveInHierarchy() ? live : nullptr;
 }
 
 bool ShowsToy(const Cell& cell) { return cell.hasLato && cell.lato; }
 
-bool HoldsToy(const LatoHanger& hanger) {
-  return hanger.Lato && hanger.Lato->sceneObject().ActiveSelf();
-}
+bool HoldsToy(const LatoHanger& hanger) { return hanger.Lato && hanger.Lato->sceneObject().ActiveSelf(); }
 
 }  // namespace
 
@@ -80,10 +78,17 @@ void Autoplayer::Update() {
     const PointerStep step = steps_.front();
     steps_.pop_front();
     switch (step.kind) {
-      case PointerStep::Kind::Press: input.PushPointerPress(step.at); break;
-      case PointerStep::Kind::Move: input.PushPointerMove(step.at); break;
-      case PointerStep::Kind::Release: input.PushPointerRelease(step.at); break;
-      case PointerStep::Kind::Wait: break;
+      case PointerStep::Kind::Press:
+        input.PushPointerPress(step.at);
+        break;
+      case PointerStep::Kind::Move:
+        input.PushPointerMove(step.at);
+        break;
+      case PointerStep::Kind::Release:
+        input.PushPointerRelease(step.at);
+        break;
+      case PointerStep::Kind::Wait:
+        break;
     }
     return;
   }
@@ -169,7 +174,8 @@ bool Autoplayer::TryFillHanger() {
   // The best toy on the board goes to a free hanger of an open row.
   Cell* best = nullptr;
   for (const auto& piece : Pieces().cells)
-    if (Cell* cell = Present(piece); cell && ShowsToy(*cell) && (!best || cell->GetItemLevel() > best->GetItemLevel()))
+    if (Cell* cell = Present(piece);
+        cell && ShowsToy(*cell) && (!best || cell->GetItemLevel() > best->GetItemLevel()))
       best = cell;
   if (!best) return false;
   for (const auto& piece : Pieces().hangers) {

@@ -41,7 +41,8 @@ void PrepareWorld(platform::World& world, const Options& options) {
     world.Get<platform::PublisherSdk>().SetFilePath(options.dataDir / "analytics.jsonl");
   }
   const std::uint64_t seed =
-      options.seed ? *options.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+      options.seed ? *options.seed
+                   : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   platform::Random::InitState(seed);
   if (options.now) world.Get<WallClock>().SetStart(*options.now);
   content::RegisterGame(world);
@@ -63,7 +64,8 @@ int RunHeadless(platform::World& world, const Options& options) {
   int status = 0;
   if (!options.screenshot.empty()) {
     std::string error;
-    if (platform::RenderHeadlessScreenshot(world, options.screenshot, kScreenshotWidth, kScreenshotHeight, &error)) {
+    if (platform::RenderHeadlessScreenshot(world, options.screenshot, kScreenshotWidth, kScreenshotHeight,
+                                           &error)) {
       ++played;
     } else {
       std::cerr << "clackworks: no screenshot: " << error << "\n";
@@ -121,10 +123,12 @@ int main(int argc, char** argv) {
   platform::World world;
   // A data folder the game cannot write in ends a headless run before it plays; in the window
   // the game plays on and tells the player it cannot save.
-  const std::filesystem::path dataFolder = options.dataDir.empty() ? platform::DefaultDataFolder() : options.dataDir;
+  const std::filesystem::path dataFolder =
+      options.dataDir.empty() ? platform::DefaultDataFolder() : options.dataDir;
   const std::string folderProblem = platform::DataFolderProblem(dataFolder);
   if (!folderProblem.empty()) {
-    std::cerr << "clackworks: cannot keep the saved game in " << dataFolder.string() << ": " << folderProblem << "\n";
+    std::cerr << "clackworks: cannot keep the saved game in " << dataFolder.string() << ": " << folderProblem
+              << "\n";
     if (options.headless) return 1;
   }
   PrepareWorld(world, options);

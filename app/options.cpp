@@ -42,7 +42,8 @@ std::string UsageText() {
          "  --autoplay         let the automatic player use the pointer\n"
          "  --screenshot FILE  write a PNG of the game after the played seconds\n"
          "  --data-dir DIR     keep the saved game and analytics in DIR (default: " +
-         platform::DefaultDataFolder().string() + ")\n"
+         platform::DefaultDataFolder().string() +
+         ")\n"
          "  --seed N           seed the random numbers\n"
          "  --now SECONDS      take the wall clock at the start to be SECONDS since 1970 (UTC);\n"
          "                     it then advances with the game (for time away)\n"

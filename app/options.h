@@ -10,7 +10,7 @@ namespace clackworks::app {
 
 struct Options {
   static constexpr double kFrameSeconds = 1.0 / 60;  // the shortest --seconds: one frame
-  static constexpr double kMaxSeconds = 86400;        // the longest --seconds: a day
+  static constexpr double kMaxSeconds = 86400;       // the longest --seconds: a day
 
   bool headless = false;
   double seconds = 0;  // 0: until the window closes (window) or 60 s (headless); else within the limits

@@ -12,11 +12,16 @@ using platform::Random;
 
 std::string_view AudioData::VolumeParameter(MixerGroup group) {
   switch (group) {
-    case MixerGroup::SoundFX: return "Sound FX Volume";
-    case MixerGroup::Music: return "Music Volume";
-    case MixerGroup::UI: return "UI Volume";
-    case MixerGroup::Env: return "Env Volume";
-    case MixerGroup::OverlayMusic: return "Overlay Music Volume";
+    case MixerGroup::SoundFX:
+      return "Sound FX Volume";
+    case MixerGroup::Music:
+      return "Music Volume";
+    case MixerGroup::UI:
+      return "UI Volume";
+    case MixerGroup::Env:
+      return "Env Volume";
+    case MixerGroup::OverlayMusic:
+      return "Overlay Music Volume";
   }
   return {};
 }

@@ -21,13 +21,15 @@ AudioManager* AudioManager::Instance() {
   if (instance && &instance->world() == world) return instance.get();
   const platform::Template* made = world->FindTemplate(kTemplateName);
   if (!made) {
-    platform::Log::Error(std::string("AudioManager: there is no resource template \"") + kTemplateName + "\"");
+    platform::Log::Error(std::string("AudioManager: there is no resource template \"") + kTemplateName +
+                         "\"");
     return nullptr;
   }
   platform::SceneObject* object = world->Instantiate(*made);
   AudioManager* manager = object ? object->GetComponent<AudioManager>() : nullptr;
   if (!manager) {
-    platform::Log::Error(std::string("AudioManager: the template \"") + kTemplateName + "\" holds no AudioManager");
+    platform::Log::Error(std::string("AudioManager: the template \"") + kTemplateName +
+                         "\" holds no AudioManager");
     if (object) world->Destroy(*object);
     return nullptr;
   }
@@ -107,7 +109,9 @@ Ref<AudioUnit> AudioManager::Play(Ref<AudioData> audioData, float volume) {
   return Play(std::move(audioData), glm::vec3(0), volume);
 }
 
-Ref<AudioUnit> AudioManager::Play(Ref<AudioData> audioData) { return Play(std::move(audioData), glm::vec3(0), 1.0f); }
+Ref<AudioUnit> AudioManager::Play(Ref<AudioData> audioData) {
+  return Play(std::move(audioData), glm::vec3(0), 1.0f);
+}
 
 Ref<AudioUnit> AudioManager::Play(std::string_view name) {
   if (!category) return {};
@@ -147,7 +151,8 @@ Ref<AudioUnit> AudioManager::Pool_Create() {
   if (!object) return {};
   AudioUnit* unit = object->GetComponent<AudioUnit>();
   if (!unit) {
-    platform::Log::Error("AudioManager: the voice template \"" + audioUnitPrefab.name + "\" holds no AudioUnit");
+    platform::Log::Error("AudioManager: the voice template \"" + audioUnitPrefab.name +
+                         "\" holds no AudioUnit");
     world().Destroy(*object);
     return {};
   }

@@ -53,10 +53,10 @@ class AudioManager : public platform::Component {
   AudioManager(const AudioManager& other);
 
   // ---- Fields, in declared order (authored ones public)
-  platform::Ref<AudioCategory> category;           // sounds by name for Play(name)
-  bool enablePooling = true;                       // false: a voice per play, destroyed at its end
-  int poolSizeMin = 5;                             // initial capacity of the idle list
-  int poolSizeMax = 20;                            // most idle voices kept; at least 1
+  platform::Ref<AudioCategory> category;             // sounds by name for Play(name)
+  bool enablePooling = true;                         // false: a voice per play, destroyed at its end
+  int poolSizeMin = 5;                               // initial capacity of the idle list
+  int poolSizeMax = 20;                              // most idle voices kept; at least 1
   std::shared_ptr<platform::AudioMixer> audioMixer;  // receives the five volume parameters
 
  private:

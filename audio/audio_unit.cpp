@@ -27,7 +27,9 @@ void AudioUnit::SetAudioData(platform::Ref<clackworks::AudioData> data) {
     source->SetSpatialBlend(sound.spatialBlend);
     source->SetOutputAudioMixerGroup(sound.mixerGroup);
     const int samples = clip ? clip->Samples() : 0;
-    source->SetTimeSamples(sound.randomStartPos ? static_cast<int>(std::floor(Random::Value() * static_cast<float>(samples))) : 0);
+    source->SetTimeSamples(sound.randomStartPos
+                               ? static_cast<int>(std::floor(Random::Value() * static_cast<float>(samples)))
+                               : 0);
   }
   if (sound.fade.x > 0) fadeVolumeMultiplier = 0;
 }
@@ -130,7 +132,8 @@ void AudioUnit::OnAudioFinishPlaying() {
 }
 
 void AudioUnit::ApplyVolume() {
-  if (platform::AudioSource* source = AudioSource()) source->SetVolume(dataVolume * fadeVolumeMultiplier * volume);
+  if (platform::AudioSource* source = AudioSource())
+    source->SetVolume(dataVolume * fadeVolumeMultiplier * volume);
 }
 
 void AudioUnit::ApplyPitch() {

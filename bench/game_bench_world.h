@@ -27,7 +27,8 @@ inline void LoadGame(platform::World& world, const std::filesystem::path& folder
 
 // Every row unlocked, every hanger holding a toy (levels 0..11 in turn), every cell a toy.
 inline void FillGame(platform::World& world) {
-  for (clackworks::LockArea* lock : world.FindObjectsOfType<clackworks::LockArea>()) lock->UnlockLatoHangerGroup();
+  for (clackworks::LockArea* lock : world.FindObjectsOfType<clackworks::LockArea>())
+    lock->UnlockLatoHangerGroup();
   int level = 0;
   for (clackworks::LatoHanger* hanger : world.FindObjectsOfType<clackworks::LatoHanger>()) {
     hanger->Lato->SetLevel(level++ % 12);

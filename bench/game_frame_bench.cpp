@@ -33,7 +33,8 @@ void FullGameFrame(benchmark::State& state) {
     bench_support::KeepSpedUp();
   }
   state.counters["objects"] = static_cast<double>(world.ObjectCount());
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["allocs_clack_free"] =
       clackFreeFrames ? static_cast<double>(clackFreeAllocations) / static_cast<double>(clackFreeFrames) : -1;
   state.counters["clack_free_frames"] = static_cast<double>(clackFreeFrames);

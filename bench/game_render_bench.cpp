@@ -34,8 +34,8 @@ void SubmitToys(benchmark::State& state) {
   constexpr int kColumns = 40;
   for (int i = 0; i < count; ++i) {
     platform::SceneObject* place = world.Create("Place", &rack->transform());
-    place->transform().SetPosition(
-        {static_cast<float>(i % kColumns - kColumns / 2) * 1.5f, 20 - static_cast<float>(i / kColumns) * 2.0f, 0});
+    place->transform().SetPosition({static_cast<float>(i % kColumns - kColumns / 2) * 1.5f,
+                                    20 - static_cast<float>(i / kColumns) * 2.0f, 0});
     clackworks::content::BuildToy(world, place->transform(), clackworks::content::ToyPlace::Cell, assets);
   }
   view->Frame(world);  // wake and start everything, fill the GPU caches

@@ -37,7 +37,8 @@ struct HandToy {
   glm::quat leftRotation{1, 0, 0, 0}, rightRotation{1, 0, 0, 0};
 };
 
-void HandPose(std::vector<HandToy>& toys, const clackworks::GlobalData& data, const platform::Curve& lineCurve) {
+void HandPose(std::vector<HandToy>& toys, const clackworks::GlobalData& data,
+              const platform::Curve& lineCurve) {
   for (HandToy& toy : toys) {
     toy.phase += static_cast<float>(kFrame) / 1.5f;
     toy.phase -= std::floor(toy.phase);
@@ -64,18 +65,20 @@ void Toys(benchmark::State& state) {
   rack->transform().SetPosition({0, -200, 0});  // off screen: the toys' own work, not the HUD's
   std::vector<clackworks::LatoHanger*> hangers;
   for (std::size_t i = 0; i < count; ++i)
-    hangers.push_back(clackworks::content::BuildHanger(world, rack->transform(),
-                                                       {static_cast<float>(i % 40) * 3.0f, static_cast<float>(i / 40) * 5.0f, 0},
-                                                       static_cast<int>(i % 8), assets));
+    hangers.push_back(clackworks::content::BuildHanger(
+        world, rack->transform(), {static_cast<float>(i % 40) * 3.0f, static_cast<float>(i / 40) * 5.0f, 0},
+        static_cast<int>(i % 8), assets));
   for (int i = 0; i < 120; ++i) world.Step(kFrame);
 
   std::vector<HandToy> hand(count);
   const clackworks::GlobalData& data = clackworks::DataManager::GlobalData();
   const platform::Curve& lineCurve = hangers.front()->Lato->lineLengthCurve;
-  const double handSeconds = SecondsOf([&] {
-    HandPose(hand, data, lineCurve);
-    benchmark::DoNotOptimize(hand.data());
-  }, 2000);
+  const double handSeconds = SecondsOf(
+      [&] {
+        HandPose(hand, data, lineCurve);
+        benchmark::DoNotOptimize(hand.data());
+      },
+      2000);
 
   double measured = 0;
   for (auto _ : state) {

@@ -88,8 +88,7 @@ void HandLoop(std::vector<HandTween>& tweens, float dt) {
   }
 }
 
-template <class Run>
-double SecondsPerRun(Run&& run, int repeats) {
+template <class Run> double SecondsPerRun(Run&& run, int repeats) {
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < repeats; ++i) run();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
@@ -107,10 +106,12 @@ void BM_EngineBesideHandLoop(benchmark::State& state) {
   }
   engine.Update(kFrame, kFrame);  // started: from here on each update only advances
   const int repeats = static_cast<int>(std::max<std::size_t>(1, 2000000 / count));
-  const double handSeconds = SecondsPerRun([&] {
-    HandLoop(hand, kFrame);
-    benchmark::ClobberMemory();
-  }, repeats);
+  const double handSeconds = SecondsPerRun(
+      [&] {
+        HandLoop(hand, kFrame);
+        benchmark::ClobberMemory();
+      },
+      repeats);
   double engineSeconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

@@ -15,7 +15,8 @@ platform::RectTransform* UiRect(platform::World& world, std::string name, platfo
   return rect;
 }
 
-platform::RectTransform* UiStretch(platform::World& world, std::string name, platform::Transform* parent, float inset) {
+platform::RectTransform* UiStretch(platform::World& world, std::string name, platform::Transform* parent,
+                                   float inset) {
   platform::SceneObject* object = world.CreateWith<platform::RectTransform>(std::move(name), parent);
   auto* rect = static_cast<platform::RectTransform*>(&object->transform());
   rect->SetAnchors({0, 0}, {1, 1});
@@ -45,7 +46,8 @@ platform::ProceduralImage* UiShape(platform::SceneObject& object, glm::vec4 colo
   });
 }
 
-platform::Image* UiImage(platform::SceneObject& object, platform::SpriteRef sprite, glm::vec4 color, bool hit) {
+platform::Image* UiImage(platform::SceneObject& object, platform::SpriteRef sprite, glm::vec4 color,
+                         bool hit) {
   return object.AddComponent<platform::Image>([&](platform::Image& image) {
     image.sprite = std::move(sprite);
     image.SetColor(color);

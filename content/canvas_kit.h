@@ -31,10 +31,10 @@ inline constexpr glm::vec2 kRight{1, 0.5f};
 }  // namespace anchor
 
 inline constexpr glm::vec4 kWhite{1, 1, 1, 1};
-inline constexpr glm::vec4 kInk{0.08f, 0.10f, 0.20f, 1};     // dark text on light faces
+inline constexpr glm::vec4 kInk{0.08f, 0.10f, 0.20f, 1};  // dark text on light faces
 inline constexpr glm::vec4 kGold{1.0f, 0.82f, 0.28f, 1};
-inline constexpr glm::vec4 kPanel{0.10f, 0.12f, 0.22f, 0.92f};  // dark panels
-inline constexpr glm::vec4 kMuted{0.62f, 0.68f, 0.85f, 1};   // secondary text
+inline constexpr glm::vec4 kPanel{0.10f, 0.12f, 0.22f, 0.92f};   // dark panels
+inline constexpr glm::vec4 kMuted{0.62f, 0.68f, 0.85f, 1};       // secondary text
 inline constexpr glm::vec4 kReachGreen{0.42f, 0.95f, 0.52f, 1};  // a goal the player can pay now
 
 // A rectangle anchored (and pivoted) at `anchorPoint` of its parent.
@@ -46,9 +46,10 @@ platform::RectTransform* UiStretch(platform::World& world, std::string name, pla
 
 platform::TextLabel* UiText(platform::SceneObject& object, std::string text, float size, glm::vec4 color,
                             platform::Alignment alignment = platform::Alignment::MiddleCenter);
-platform::ProceduralImage* UiShape(platform::SceneObject& object, glm::vec4 color, float radius,
-                                   platform::ProceduralShape shape = platform::ProceduralShape::RoundedRectangle,
-                                   bool hit = false);
-platform::Image* UiImage(platform::SceneObject& object, platform::SpriteRef sprite, glm::vec4 color, bool hit = false);
+platform::ProceduralImage* UiShape(
+    platform::SceneObject& object, glm::vec4 color, float radius,
+    platform::ProceduralShape shape = platform::ProceduralShape::RoundedRectangle, bool hit = false);
+platform::Image* UiImage(platform::SceneObject& object, platform::SpriteRef sprite, glm::vec4 color,
+                         bool hit = false);
 
 }  // namespace clackworks::content

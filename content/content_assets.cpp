@@ -22,7 +22,8 @@ platform::MaterialRef MakeMaterial(const char* name, glm::vec4 color, float smoo
 
 GameMaterials MakeMaterials() {
   return {MakeMaterial("Toy", {1, 1, 1, 1}, 0.9f), MakeMaterial("String", {0.93f, 0.93f, 0.96f, 1}, 0.3f),
-          MakeMaterial("Rope", {0.86f, 0.72f, 0.52f, 1}, 0.45f), MakeMaterial("Brass", {0.96f, 0.76f, 0.36f, 1}, 0.85f)};
+          MakeMaterial("Rope", {0.86f, 0.72f, 0.52f, 1}, 0.45f),
+          MakeMaterial("Brass", {0.96f, 0.76f, 0.36f, 1}, 0.85f)};
 }
 
 platform::SpriteRef Panel(glm::vec2 units, float radiusUnits, PanelStyle style) {
@@ -36,8 +37,10 @@ GameSprites MakeSprites() {
   s.background = GradientSprite({0.16f, 0.20f, 0.34f, 1}, {0.06f, 0.07f, 0.13f, 1});
   s.rowCard = Panel({layout::kRowCardWidth, layout::kRowCardTop + layout::kRowCardBottom}, 0.7f,
                     {{0.20f, 0.25f, 0.40f, 0.55f}, {0.55f, 0.65f, 0.95f, 0.35f}, 3, 0, 0.8f});
-  s.board = Panel(layout::kBoardPanelSize, 0.8f, {{0.10f, 0.12f, 0.22f, 0.85f}, {0.45f, 0.55f, 0.85f, 0.4f}, 3, 0, 1});
-  s.cell = Panel({layout::kCellSize, layout::kCellSize}, 0.5f, {{0.22f, 0.27f, 0.43f, 1}, {0.36f, 0.43f, 0.65f, 1}, 3, 0, 0.82f});
+  s.board = Panel(layout::kBoardPanelSize, 0.8f,
+                  {{0.10f, 0.12f, 0.22f, 0.85f}, {0.45f, 0.55f, 0.85f, 0.4f}, 3, 0, 1});
+  s.cell = Panel({layout::kCellSize, layout::kCellSize}, 0.5f,
+                 {{0.22f, 0.27f, 0.43f, 1}, {0.36f, 0.43f, 0.65f, 1}, 3, 0, 0.82f});
   s.lock = Panel({layout::kRowCardWidth, layout::kRowCardTop + layout::kRowCardBottom}, 0.7f,
                  {{0.13f, 0.15f, 0.28f, 0.94f}, {1.0f, 0.8f, 0.35f, 0.8f}, 4, 0, 0.7f});
   s.glow = GlowSprite();
@@ -48,8 +51,8 @@ GameSprites MakeSprites() {
   return s;
 }
 
-std::unique_ptr<AudioData> Sound(const SoundClips& clips, const platform::AudioMixer& mixer, const char* group,
-                                 float volume, float volumeVariant, float pitchVariant) {
+std::unique_ptr<AudioData> Sound(const SoundClips& clips, const platform::AudioMixer& mixer,
+                                 const char* group, float volume, float volumeVariant, float pitchVariant) {
   auto sound = std::make_unique<AudioData>();
   sound->clips = clips;
   sound->volume = volume;
@@ -84,8 +87,12 @@ GameSounds MakeSounds(const platform::AudioMixer& mixer) {
   s.category = std::make_unique<AudioCategory>();
   s.category->hitMarker = s.clack.get();
   s.category->killMarker = s.pop.get();
-  for (auto [name, sound] : {std::pair{"clack", s.clack.get()}, {"coin", s.coin.get()}, {"click", s.click.get()},
-                             {"pop", s.pop.get()}, {"whoosh", s.whoosh.get()}, {"unlock", s.unlock.get()}}) {
+  for (auto [name, sound] : {std::pair{"clack", s.clack.get()},
+                             {"coin", s.coin.get()},
+                             {"click", s.click.get()},
+                             {"pop", s.pop.get()},
+                             {"whoosh", s.whoosh.get()},
+                             {"unlock", s.unlock.get()}}) {
     s.category->audioDataList.push_back(sound);
     s.category->audioDataDictionary[name] = sound;
   }

@@ -46,16 +46,16 @@ struct GameSprites {
 };
 
 struct GameSounds {
-  std::unique_ptr<AudioData> clack;       // a toy's clack
-  std::unique_ptr<AudioData> coin;        // the counter rising
-  std::unique_ptr<AudioData> click;       // buttons
-  std::unique_ptr<AudioData> pop;         // the merge pop, by name ("pop")
-  std::unique_ptr<AudioData> whoosh;      // pages coming and going
-  std::unique_ptr<AudioData> unlock;      // the notification banner
-  platform::AudioClipRef unlockJingle;    // a row unlocked (played by the row itself)
+  std::unique_ptr<AudioData> clack;              // a toy's clack
+  std::unique_ptr<AudioData> coin;               // the counter rising
+  std::unique_ptr<AudioData> click;              // buttons
+  std::unique_ptr<AudioData> pop;                // the merge pop, by name ("pop")
+  std::unique_ptr<AudioData> whoosh;             // pages coming and going
+  std::unique_ptr<AudioData> unlock;             // the notification banner
+  platform::AudioClipRef unlockJingle;           // a row unlocked (played by the row itself)
   std::vector<platform::AudioClipRef> popClips;  // played by the merge effect itself
-  platform::AudioClipRef music;           // the quiet loop
-  std::unique_ptr<AudioCategory> category;  // every definition by name
+  platform::AudioClipRef music;                  // the quiet loop
+  std::unique_ptr<AudioCategory> category;       // every definition by name
 };
 
 struct GameAssets {

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!runs[i].text.empty(), "an empty run");
     if (i > 0) Check(runs[i].color != runs[i - 1].color, "neighbour runs of one colour");
     for (int c = 0; c < 4; ++c)
-      Check(std::isfinite(runs[i].color[c]) && runs[i].color[c] >= 0 && runs[i].color[c] <= 1, "a colour out of range");
+      Check(std::isfinite(runs[i].color[c]) && runs[i].color[c] >= 0 && runs[i].color[c] <= 1,
+            "a colour out of range");
     joined += runs[i].text;
   }
   Check(joined == platform::StripRichText(text), "the runs do not hold the text without its tags");

@@ -1,6 +1,6 @@
-// The save file's load path with every record's loader (the player record and the game state): the bytes are the main file, or, split at
-// the first "\n--backup--\n", the main file and its backup. Whatever they hold, loading never
-// throws or crashes, leaves only usable values in the records, and a save afterwards writes a
+// The save file's load path with every record's loader (the player record and the game state): the bytes are
+// the main file, or, split at the first "\n--backup--\n", the main file and its backup. Whatever they hold,
+// loading never throws or crashes, leaves only usable values in the records, and a save afterwards writes a
 // file the next start reads back as the same record.
 #include <cstddef>
 #include <cstdint>
@@ -32,20 +32,22 @@ constexpr std::string_view kBackupMark = "\n--backup--\n";
 std::filesystem::path Folder() {
   // Under /dev/shm when there is one: every save flushes to disk, which tmpfs makes cheap.
   static const std::filesystem::path folder = [] {
-    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::filesystem::path base =
+        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     std::string pattern = (base / "clackworks-fuzz-XXXXXX").string();
     return std::filesystem::path(::mkdtemp(pattern.data()));
   }();
   static const bool removedAtExit = std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder(), ignored);
-  }) == 0;
+                                      std::error_code ignored;
+                                      std::filesystem::remove_all(Folder(), ignored);
+                                    }) == 0;
   (void)removedAtExit;
   return folder;
 }
 
 void Write(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void Check(bool holds, const char* what) {
@@ -64,14 +66,16 @@ bool UsableSlot(const GameState::Slot& slot) { return !slot || (*slot >= 0 && *s
 // A read game state names only what the scene has, and reads back as itself with no problem.
 void CheckGameState(const GameState& state) {
   if (state.cells) {
-    Check(state.cells->size() == static_cast<std::size_t>(kShape.cellCount), "the board does not fit the scene");
+    Check(state.cells->size() == static_cast<std::size_t>(kShape.cellCount),
+          "the board does not fit the scene");
     for (const GameState::Slot& slot : *state.cells) Check(UsableSlot(slot), "a board toy of no level");
   }
   if (state.hangers) {
     Check(state.hangers->size() == kShape.slotsPerRow.size(), "the rows do not fit the scene");
     for (std::size_t row = 0; row < state.hangers->size(); ++row) {
       const auto& slots = (*state.hangers)[row];
-      Check(slots.size() == static_cast<std::size_t>(kShape.slotsPerRow[row]), "a row does not fit the scene");
+      Check(slots.size() == static_cast<std::size_t>(kShape.slotsPerRow[row]),
+            "a row does not fit the scene");
       for (const GameState::Slot& slot : slots) Check(UsableSlot(slot), "a hanger toy of no level");
     }
   }
@@ -91,11 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static platform::World* world = new platform::World();  // kept: one world for every input
   platform::SaveStore& store = world->Get<platform::SaveStore>();
   store.SetFolder(Folder());
-  store.SetRecordCheck(std::string(GameState::kSaveKey), [](const nlohmann::json& record, std::string& problem) {
-    return clackworks::CheckGameStateRecord(record, kShape, problem);
-  });
+  store.SetRecordCheck(std::string(GameState::kSaveKey),
+                       [](const nlohmann::json& record, std::string& problem) {
+                         return clackworks::CheckGameStateRecord(record, kShape, problem);
+                       });
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec)) std::filesystem::remove_all(entry, ec);
+  for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec))
+    std::filesystem::remove_all(entry, ec);
 
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::size_t mark = bytes.find(kBackupMark);

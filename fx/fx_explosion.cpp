@@ -18,7 +18,8 @@ void FXExplosion::Explode() {
   for (platform::Collider* collider : platform::Physics::OverlapSphere(centre, radius, layerMask)) {
     platform::Rigidbody* body = collider->attachedRigidbody();
     if (!body) continue;
-    body->AddExplosionForce(VectorUtils::Random(forceRange), centre, radius, upward, platform::ForceMode::Force);
+    body->AddExplosionForce(VectorUtils::Random(forceRange), centre, radius, upward,
+                            platform::ForceMode::Force);
   }
   if (auto* impulse = GetComponent<platform::ImpulseSource>()) impulse->GenerateImpulse();
 }

@@ -16,10 +16,10 @@ class FXExplosion : public platform::Component {
  public:
   platform::LayerMask layerMask = platform::LayerMask::Everything();
   bool explodeOnStart = false;
-  glm::vec3 offset{0};             // local space
-  float radius = 5;                // world units
+  glm::vec3 offset{0};              // local space
+  float radius = 5;                 // world units
   glm::vec2 forceRange{500, 1000};  // least and greatest strength
-  float upward = 1;                // upward modifier of the force
+  float upward = 1;                 // upward modifier of the force
 
   void Explode();
   // The editor picture: a red wire sphere of `radius` and a small one at the centre, drawn into

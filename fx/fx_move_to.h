@@ -28,11 +28,11 @@ class FXMoveTo : public platform::Component {
   enum class MoveType : std::int32_t { Linear = 0, Lerp = 1, Bezier = 2 };
 
   MoveType moveType = MoveType::Linear;
-  float linearSpeed = 1;                // units per second
-  float lerpSpeed = 1;                  // per second
-  glm::vec3 bezierOffset{0, 1, 0};      // control point offset from the midpoint, world units
-  float bezierSpeed = 1;                // curve parameter per second
-  float threshold = 0.1f;               // distance that counts as arrived
+  float linearSpeed = 1;            // units per second
+  float lerpSpeed = 1;              // per second
+  glm::vec3 bezierOffset{0, 1, 0};  // control point offset from the midpoint, world units
+  float bezierSpeed = 1;            // curve parameter per second
+  float threshold = 0.1f;           // distance that counts as arrived
   bool enableScaleCurve = false;
   platform::Curve scaleCurve = platform::Curve::Constant(1);  // uniform scale by progress 0 .. 1
   platform::Event<> onReachTarget;

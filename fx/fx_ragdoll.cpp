@@ -12,8 +12,7 @@
 
 namespace clackworks {
 
-template <class F>
-void FXRagdoll::ForEachBone(F&& apply) {
+template <class F> void FXRagdoll::ForEachBone(F&& apply) {
   for (const auto& bone : rigidbodies)
     if (bone) apply(*bone);
 }

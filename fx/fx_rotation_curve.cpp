@@ -7,8 +7,8 @@ namespace clackworks {
 void FXRotationCurve::Awake() { originValue = transform().LocalEulerAngles(); }
 
 void FXRotationCurve::Apply() {
-  transform().SetLocalEulerAngles({x ? curValue : originValue.x, y ? curValue : originValue.y,
-                                   z ? curValue : originValue.z});
+  transform().SetLocalEulerAngles(
+      {x ? curValue : originValue.x, y ? curValue : originValue.y, z ? curValue : originValue.z});
 }
 
 void FXRotationCurve::Describe(platform::Inspector& inspector) {

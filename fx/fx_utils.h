@@ -28,7 +28,7 @@ class FXUtils : public platform::Component {
   float autoDestroyTime = 0;   // seconds from the first frame
   float autoDestroyDelay = 0;  // seconds between Destroy() and the removal
   bool enableAutoEnable = false;
-  float autoEnableTime = 0;    // seconds from the first frame
+  float autoEnableTime = 0;  // seconds from the first frame
 
   bool IsPlaying() const { return isPlaying; }
   // A write of the current state changes nothing.

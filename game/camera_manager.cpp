@@ -25,7 +25,8 @@ void CameraManager::Start() {
 }
 
 void CameraManager::Update() {
-  if (platform::Screen::Width() != fittedWidth_ || platform::Screen::Height() != fittedHeight_) FitFieldOfView();
+  if (platform::Screen::Width() != fittedWidth_ || platform::Screen::Height() != fittedHeight_)
+    FitFieldOfView();
 }
 
 void CameraManager::FitFieldOfView() {

@@ -15,8 +15,8 @@ class CameraManager : public platform::Component {
  public:
   static platform::Ref<CameraManager> instance;
 
-  platform::Ref<platform::Camera> main;                         // renders the game
-  platform::Ref<platform::CameraRig> vc;                        // its lens field of view adapts
+  platform::Ref<platform::Camera> main;                          // renders the game
+  platform::Ref<platform::CameraRig> vc;                         // its lens field of view adapts
   platform::Ref<platform::PostProcessVolume> postProcessVolume;  // profile follows the quality
 
   // The field of view for a screen of that size: (r - 1.7778) * 4 / 0.3858 + 45 degrees when

@@ -14,7 +14,7 @@ class Lato;
 
 class Cell : public platform::Component {
  public:
-  bool hasLato = false;     // whether the cell holds a toy
+  bool hasLato = false;      // whether the cell holds a toy
   platform::Ref<Lato> lato;  // the cell's toy slot
 
   // The slot's level (0 without a slot).

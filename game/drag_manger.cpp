@@ -44,8 +44,9 @@ void DragManger::Update() {
     hit = {};
     platform::Camera* camera = platform::Camera::Main();
     const int layer = platform::LayerMask::NameToLayer("Lato");
-    const bool found = camera && layer >= 0 &&
-                       platform::Physics::Raycast(camera->ScreenPointToRay(pointer), kPickDistance, 1 << layer, &hit);
+    const bool found =
+        camera && layer >= 0 &&
+        platform::Physics::Raycast(camera->ScreenPointToRay(pointer), kPickDistance, 1 << layer, &hit);
     platform::SceneObject* picked = found ? hit.sceneObject() : nullptr;
     Lato* pickedLato = picked && picked->CompareTag("Lato") ? picked->GetComponent<Lato>() : nullptr;
     LatoItem* item = latoItem ? latoItem->GetComponent<LatoItem>() : nullptr;

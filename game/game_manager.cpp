@@ -39,7 +39,9 @@ platform::Transform* GameManager::Child(platform::Ref<platform::Transform>& cach
   return cache.get();
 }
 
-platform::Transform* GameManager::FxArea() { return instance ? instance->Child(instance->fxArea, "FX Area") : nullptr; }
+platform::Transform* GameManager::FxArea() {
+  return instance ? instance->Child(instance->fxArea, "FX Area") : nullptr;
+}
 
 platform::Transform* GameManager::DebrisArea() {
   return instance ? instance->Child(instance->debrisArea, "Debris Area") : nullptr;

@@ -24,12 +24,12 @@ class GameManager : public platform::Component {
   static platform::Ref<GameManager> instance;
 
   // ---- Fields, in declared order
-  bool LatoStart = true;  // consulted by nothing
-  int32_t costPrice = 20;  // the buy price of the next toy
-  platform::Ref<MergeArea> mergeArea;  // receives bought toys
+  bool LatoStart = true;                                            // consulted by nothing
+  int32_t costPrice = 20;                                           // the buy price of the next toy
+  platform::Ref<MergeArea> mergeArea;                               // receives bought toys
   std::vector<platform::Ref<LatoHangerGroup>> latoHangerGroupList;  // every group, locked ones too
-  platform::Ref<platform::Transform> debrisArea;  // child "Debris Area", found at first use
-  platform::Ref<platform::Transform> fxArea;      // child "FX Area", found at first use
+  platform::Ref<platform::Transform> debrisArea;                    // child "Debris Area", found at first use
+  platform::Ref<platform::Transform> fxArea;                        // child "FX Area", found at first use
 
   void ClickToStartLato() { LatoStart = true; }
 

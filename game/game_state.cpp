@@ -75,10 +75,8 @@ class Reader {
   void ReadSavedAt() {
     const json* part = Part("savedAt");
     if (!part) return;
-    if (std::optional<int64_t> at = WholeNumber(*part))
-      out_.state.savedAt = *at;
-    else
-      Problem("savedAt is not a whole number; no time away");
+    if (std::optional<int64_t> at = WholeNumber(*part)) out_.state.savedAt = *at;
+    else Problem("savedAt is not a whole number; no time away");
   }
 
   void ReadPrice() {
@@ -108,10 +106,8 @@ class Reader {
       auto found = part->find(key);
       if (found == part->end()) return;
       const std::optional<int64_t> n = WholeNumber(*found);
-      if (n && *n >= 0)
-        into = *n;
-      else
-        Problem(std::string("counters.") + key + " is not a count; set to 0");
+      if (n && *n >= 0) into = *n;
+      else Problem(std::string("counters.") + key + " is not a count; set to 0");
     };
     read("clacks", counters.clacks);
     read("purchases", counters.purchases);
@@ -215,10 +211,8 @@ class Reader {
         const std::string where = rowName + " slot " + std::to_string(s);
         const GameState::Slot slot = ReadSlot(row[s], where);
         if (!slot) continue;
-        if (known && open && s < rows[r].size())
-          rows[r][s] = slot;
-        else
-          Homeless(*slot, where + (known && !open ? " is in a locked row" : " is not in the scene"));
+        if (known && open && s < rows[r].size()) rows[r][s] = slot;
+        else Homeless(*slot, where + (known && !open ? " is in a locked row" : " is not in the scene"));
       }
     }
     out_.state.hangers = rows;

@@ -11,13 +11,13 @@
 namespace clackworks {
 
 struct GlobalData {
-  int32_t targetFrameRate = 60;   // frame rate asked of the engine at app start
-  float accTimeStart = 1;         // least seconds of a group's acceleration after a tap
-  float accTimeAdd = 0.5f;        // seconds a tap adds
-  float accTimeMax = 3;           // most seconds a tap can reach
-  float volumeCollide = 0.5f;     // clack volume of a toy that is not accelerated
-  float volumeCollideAcc = 1;     // clack volume of an accelerated toy
-  int32_t costLevel = 1;          // read by nothing
+  int32_t targetFrameRate = 60;             // frame rate asked of the engine at app start
+  float accTimeStart = 1;                   // least seconds of a group's acceleration after a tap
+  float accTimeAdd = 0.5f;                  // seconds a tap adds
+  float accTimeMax = 3;                     // most seconds a tap can reach
+  float volumeCollide = 0.5f;               // clack volume of a toy that is not accelerated
+  float volumeCollideAcc = 1;               // clack volume of an accelerated toy
+  int32_t costLevel = 1;                    // read by nothing
   glm::vec2 latoAnimTimeRange{1.0f, 0.5f};  // swing cycle seconds: x normal, y accelerated (> 0)
   float latoHangerAnimCycleOffsetMax = 0;   // largest random phase of a hanger (fraction of a cycle)
   float latoAnimCycleOffsetMax = 0;         // largest random phase of a toy against its hanger

@@ -17,8 +17,7 @@
 
 namespace clackworks {
 
-template <class T>
-T* HolderInstance(platform::Ref<T>& instance, std::string_view templateName) {
+template <class T> T* HolderInstance(platform::Ref<T>& instance, std::string_view templateName) {
   platform::World* world = platform::World::CurrentOrNull();
   if (!world) return nullptr;
   if (instance && &instance->world() == world) return instance.get();

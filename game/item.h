@@ -15,7 +15,7 @@ class Item : public platform::Component {
   // Stored as int32; the values are 2 and 4.
   enum class Type : std::int32_t { Money = 2, Diamond = 4 };
 
-  static constexpr float REJECT_TIME = 1;  // seconds after appearing during which it rejects
+  static constexpr float REJECT_TIME = 1;   // seconds after appearing during which it rejects
   static constexpr float kTurnSpeed = 100;  // degrees a second about meshArea's own up axis
 
   // ---- Fields, in declared order

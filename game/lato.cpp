@@ -21,7 +21,8 @@ namespace {
 
 constexpr float kRadToDeg = 57.29578f;
 
-void ApplyBlock(const platform::Ref<platform::Transform>& sphere, const platform::MaterialPropertyBlock& block) {
+void ApplyBlock(const platform::Ref<platform::Transform>& sphere,
+                const platform::MaterialPropertyBlock& block) {
   if (!sphere) return;
   if (auto* renderer = sphere->GetComponent<platform::Renderer>()) renderer->SetPropertyBlock(block);
 }
@@ -144,7 +145,8 @@ void Lato::Update() {
   clackworks::LatoHanger* hanger = LatoHanger();
   if (!hanger) return;
 
-  curSphereAngleMaxRange = EaseToward(curSphereAngleMaxRange, targetSphereAngleMaxRange, platform::Time::DeltaTime());
+  curSphereAngleMaxRange =
+      EaseToward(curSphereAngleMaxRange, targetSphereAngleMaxRange, platform::Time::DeltaTime());
   const float p = WrapPercent(animPercentOffset + hanger->AnimPercent());
   curAnimPercent = p;
 

@@ -26,24 +26,24 @@ class Lato : public platform::Component {
   // ---- Fields, in declared order
   platform::Ref<platform::Transform> sphereL;  // carries the renderer that takes the level colour
   platform::Ref<platform::Transform> sphereR;
-  platform::Ref<platform::Transform> lineL;    // local scale follows string length and thickness
+  platform::Ref<platform::Transform> lineL;  // local scale follows string length and thickness
   platform::Ref<platform::Transform> lineR;
-  platform::Ref<platform::TextLabel> textL;    // "+" and the amount; may be absent
+  platform::Ref<platform::TextLabel> textL;  // "+" and the amount; may be absent
   platform::Ref<platform::TextLabel> textR;
   platform::Ref<platform::TrailRenderer> trailL;  // drawn only while accelerated
   platform::Ref<platform::TrailRenderer> trailR;
-  platform::Ref<AudioData> audioCollide;       // the clack sound
-  platform::Curve lineLengthCurve;             // string length factor over one cycle (0..1)
-  float lineLengthMax = 1;                     // string length when the factor is 1
-  float collideOffset = -0.6f;                 // correction of the clack point's distance
-  bool isLatoPlay = false;                     // true for toys that swing (hanger slots)
+  platform::Ref<AudioData> audioCollide;  // the clack sound
+  platform::Curve lineLengthCurve;        // string length factor over one cycle (0..1)
+  float lineLengthMax = 1;                // string length when the factor is 1
+  float collideOffset = -0.6f;            // correction of the clack point's distance
+  bool isLatoPlay = false;                // true for toys that swing (hanger slots)
   float sphereRadius = 0.5f;
   float lineRadius = 0.1f;
   std::int32_t level = 0;
   bool accelerated = false;
-  platform::MaterialPropertyBlock mpb;         // colour override of both spheres
+  platform::MaterialPropertyBlock mpb;               // colour override of both spheres
   platform::Ref<clackworks::LatoHanger> latoHanger;  // the hanger above, found on first use
-  float animPercentOffset = 0;                 // phase offset against the hanger
+  float animPercentOffset = 0;                       // phase offset against the hanger
   float curAnimPercent = 0;
   float prevAnimPercent = 0;
   glm::vec2 spherePos{0};

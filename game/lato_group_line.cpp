@@ -18,7 +18,8 @@ void LatoGroupLine::UpdateLine() {
 }
 
 void LatoGroupLine::Start() {
-  if (platform::TubeRenderer* renderer = Tube()) renderer->SetPoints(std::vector<glm::vec3>(latoHangers.size()));
+  if (platform::TubeRenderer* renderer = Tube())
+    renderer->SetPoints(std::vector<glm::vec3>(latoHangers.size()));
 }
 
 void LatoGroupLine::LateUpdate() { UpdateLine(); }

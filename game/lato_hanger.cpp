@@ -31,7 +31,8 @@ void LatoHanger::Start() {
   curMovementMax = targetMovementMax = data.latoMovementMaxRange.x;
   curAnimTime = targetAnimTime = data.latoAnimTimeRange.x;
   originPos = transform().LocalPosition();
-  animCycleOffset = platform::Random::Range(-data.latoHangerAnimCycleOffsetMax, data.latoHangerAnimCycleOffsetMax);
+  animCycleOffset =
+      platform::Random::Range(-data.latoHangerAnimCycleOffsetMax, data.latoHangerAnimCycleOffsetMax);
 }
 
 void LatoHanger::Update() {

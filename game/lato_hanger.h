@@ -22,9 +22,9 @@ class LatoHanger : public platform::Component {
   float animCycleOffset = 0;             // phase offset, drawn before the first frame
   float curMovementMax = 0;              // bob amplitude and its target
   float targetMovementMax = 0;
-  float curAnimTime = 0;                 // cycle length in seconds and its target
+  float curAnimTime = 0;  // cycle length in seconds and its target
   float targetAnimTime = 0;
-  glm::vec3 originPos{0};                // rest position (local)
+  glm::vec3 originPos{0};  // rest position (local)
 
   bool Accelerated() const { return accelerated; }
   // Passes the value on to the toy slot (shown or not) and sets the targets to ease toward.

@@ -20,8 +20,8 @@ class LatoHangerGroup : public platform::Component {
   // ---- Fields, in declared order
   std::vector<platform::Ref<LatoHanger>> hangers;  // accelerated in this order
   bool accelerated = false;
-  float accTimer = 0;       // seconds of acceleration left
-  bool isSpeedUp = false;   // a speed-up of the game screen is running
+  float accTimer = 0;      // seconds of acceleration left
+  bool isSpeedUp = false;  // a speed-up of the game screen is running
 
   bool Accelerated() const { return accelerated; }
   // Passes the value to every hanger, in list order.

@@ -13,8 +13,8 @@ namespace clackworks {
 
 class LockArea : public platform::Component {
  public:
-  int32_t areaLevel = 0;  // the mission reported is areaLevel + 1
-  int32_t cost = 0;       // price of the unlock
+  int32_t areaLevel = 0;                                 // the mission reported is areaLevel + 1
+  int32_t cost = 0;                                      // price of the unlock
   platform::Ref<platform::TextLabel> textCost;           // shows "$<cost>"
   platform::Ref<platform::SceneObject> latoHangerGroup;  // revealed by the unlock
 

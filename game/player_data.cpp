@@ -36,8 +36,9 @@ constexpr Field kFields[] = {kMoney, kLevel, kEnableSound, kEnableHaptic, kQuali
 std::optional<int64_t> WholeNumber(const json& value) {
   if (value.is_number_unsigned()) {
     const auto n = value.get<std::uint64_t>();
-    return n > static_cast<std::uint64_t>(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max()
-                                                                                : static_cast<int64_t>(n);
+    return n > static_cast<std::uint64_t>(std::numeric_limits<int64_t>::max())
+               ? std::numeric_limits<int64_t>::max()
+               : static_cast<int64_t>(n);
   }
   if (value.is_number_integer()) return value.get<int64_t>();
   return std::nullopt;
@@ -111,7 +112,8 @@ bool PlayerData::CheckRecord(const json& record, std::string& problem) {
 }
 
 void PlayerData::RegisterRecordCheck(platform::SaveStore& store) {
-  store.SetRecordCheck(std::string(kSaveKey), &PlayerData::CheckRecord, platform::SaveStore::Presence::kRequired);
+  store.SetRecordCheck(std::string(kSaveKey), &PlayerData::CheckRecord,
+                       platform::SaveStore::Presence::kRequired);
 }
 
 bool PlayerData::Save() const { return RegisteredStore().Store(kSaveKey, ToRecord()); }

@@ -128,10 +128,8 @@ GameState ProgressKeeper::Capture() const {
   // is kept as the table's last, so that the record always passes its check and is written.
   const int32_t lastLevel = Shape().lastLevel;
   auto slotOf = [&](const platform::SceneObject& place, bool shown, int32_t level) -> GameState::Slot {
-    if (&place == dragged.origin)
-      level = dragged.level;
-    else if (!shown)
-      return std::nullopt;
+    if (&place == dragged.origin) level = dragged.level;
+    else if (!shown) return std::nullopt;
     return std::clamp(level, 0, lastLevel);
   };
   std::vector<GameState::Slot> cells;
@@ -173,10 +171,8 @@ void ProgressKeeper::Restore(const GameState& state) {
     const std::vector<platform::Ref<Cell>>& cells = game->mergeArea->cellList;
     for (std::size_t i = 0; i < cells.size() && i < state.cells->size(); ++i) {
       if (!cells[i]) continue;
-      if (const GameState::Slot& slot = (*state.cells)[i])
-        cells[i]->ShowLevel(*slot);
-      else
-        cells[i]->HideItem();
+      if (const GameState::Slot& slot = (*state.cells)[i]) cells[i]->ShowLevel(*slot);
+      else cells[i]->HideItem();
     }
   }
   if (state.hangers) {
@@ -238,7 +234,8 @@ void ProgressKeeper::OfferTimeAway(int64_t savedAt) {
   lastTimeAway_ = ComputeTimeAway(savedAt, world().Get<WallClock>().Now(), CalmMoneyPerSecond(), timeAway);
   pending_ = lastTimeAway_.earnings;
   if (pending_ > 0 && welcomeBack)
-    welcomeBack->Open(lastTimeAway_.seconds, std::min(lastTimeAway_.seconds, timeAway.offlineMaxSeconds), pending_);
+    welcomeBack->Open(lastTimeAway_.seconds, std::min(lastTimeAway_.seconds, timeAway.offlineMaxSeconds),
+                      pending_);
 }
 
 void ProgressKeeper::Collect() {

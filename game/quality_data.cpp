@@ -13,7 +13,8 @@ constexpr std::array<std::string_view, 4> kNames{"Low", "Medium", "High", "Ultra
 
 std::string_view QualityLevelName(QualityLevelType level) {
   const auto index = static_cast<int32_t>(level);
-  return index >= 0 && index < static_cast<int32_t>(kNames.size()) ? kNames[static_cast<std::size_t>(index)] : "";
+  return index >= 0 && index < static_cast<int32_t>(kNames.size()) ? kNames[static_cast<std::size_t>(index)]
+                                                                   : "";
 }
 
 std::optional<QualityLevelType> QualityLevelFromName(std::string_view name) {

@@ -15,13 +15,29 @@ void AppManager::ApplySettings() {
   ApplySound(record.enableSound);
   ApplyHaptic(record.enableHaptic);
   // A stored Medium is the engine's configured default: nothing to apply.
-  if (record.qualityLevel != QualityLevelType::Medium) DataManager::QualityData().SetQualityLevel(record.qualityLevel);
+  if (record.qualityLevel != QualityLevelType::Medium)
+    DataManager::QualityData().SetQualityLevel(record.qualityLevel);
 
   platform::EventBus& bus = world().Get<platform::EventBus>();
   const platform::Ref<AppManager> self(this);
-  bus.Subscribe(Events::UI_BUTTON_SWITCH_AUDIO, [self] { if (self) self->OnSwitchAudio(); }, "");
-  bus.Subscribe(Events::UI_BUTTON_SWITCH_HAPTIC, [self] { if (self) self->OnSwitchHaptic(); }, "");
-  bus.Subscribe(Events::UI_BUTTON_SELECTOR_QUALITY, [self] { if (self) self->OnSelectorQuality(); }, "");
+  bus.Subscribe(
+      Events::UI_BUTTON_SWITCH_AUDIO,
+      [self] {
+        if (self) self->OnSwitchAudio();
+      },
+      "");
+  bus.Subscribe(
+      Events::UI_BUTTON_SWITCH_HAPTIC,
+      [self] {
+        if (self) self->OnSwitchHaptic();
+      },
+      "");
+  bus.Subscribe(
+      Events::UI_BUTTON_SELECTOR_QUALITY,
+      [self] {
+        if (self) self->OnSelectorQuality();
+      },
+      "");
 }
 
 void AppManager::ReapplySettings() {

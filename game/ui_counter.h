@@ -19,12 +19,12 @@ namespace clackworks {
 class UICounter : public platform::Component {
  public:
   // ---- Fields, in declared order
-  platform::Ref<platform::Image> icon;           // authored; not changed by code
-  platform::Ref<platform::TextLabel> text;       // shows the count
-  platform::Ref<AudioData> audioAdd;             // played when the count rises; may be absent
-  platform::Ref<TweenScale> tweenScale_up;       // first TweenScale on the text's object
-  platform::Ref<TweenScale> tweenScale_Down;     // second TweenScale on the text's object
-  std::int32_t count = 0;                        // the value shown
+  platform::Ref<platform::Image> icon;        // authored; not changed by code
+  platform::Ref<platform::TextLabel> text;    // shows the count
+  platform::Ref<AudioData> audioAdd;          // played when the count rises; may be absent
+  platform::Ref<TweenScale> tweenScale_up;    // first TweenScale on the text's object
+  platform::Ref<TweenScale> tweenScale_Down;  // second TweenScale on the text's object
+  std::int32_t count = 0;                     // the value shown
 
   std::int32_t Count() const { return count; }
   // Up tween and sound when v rises, down tween when it falls, nothing for an equal value;

@@ -17,9 +17,9 @@
 #include "game/ui_counter.h"
 #include "platform/canvas/rect.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/core/bounds.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
-#include "platform/core/bounds.h"
 #include "ui/ui_health_bar_area.h"
 #include "ui/ui_hud_area.h"
 #include "ui/ui_notification.h"
@@ -37,16 +37,16 @@ class UIGame : public platform::Component {
   platform::Ref<UIPage> pageMenu;
   platform::Ref<UIPage> pageOptions;  // the options page
   platform::Ref<UIPage> pageShop;
-  platform::Ref<UIPage> pageGame;     // shown while the options page is closed
+  platform::Ref<UIPage> pageGame;  // shown while the options page is closed
   platform::Ref<UIPage> pagePause;
   platform::Ref<UIPage> pageFailed;
   platform::Ref<UIPage> pageSucceeded;
   platform::Ref<UIPage> pageAdFailed;
   platform::Ref<UIPopTip> popTip;
   platform::Ref<UINotification> notification;
-  platform::Ref<UIHudArea> areaHud;             // floating "+ $" items of the clacks
+  platform::Ref<UIHudArea> areaHud;  // floating "+ $" items of the clacks
   platform::Ref<UIHealthBarArea> areaHealthBar;
-  platform::Ref<UICounter> money;               // the money counter
+  platform::Ref<UICounter> money;  // the money counter
 
   // A world point as a canvas point relative to the centre of the screen's rectangle: the
   // viewport position in the CameraManager's main camera scaled to the rectangle's size. Zero

@@ -13,8 +13,7 @@ inline float RelativeOrMultiplied(float origin, float v, bool relative, bool mul
 }
 
 // An origin value captured at the first apply that needs it, and kept from then on.
-template <class V, class Read>
-const V& CaptureOnce(V& origin, bool& captured, Read&& read) {
+template <class V, class Read> const V& CaptureOnce(V& origin, bool& captured, Read&& read) {
   if (!captured) {
     origin = read();
     captured = true;

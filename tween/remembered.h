@@ -15,8 +15,7 @@
 
 namespace clackworks {
 
-template <class T>
-class Remembered {
+template <class T> class Remembered {
  public:
   Remembered() = default;
   Remembered(const Remembered&) {}
@@ -27,8 +26,7 @@ class Remembered {
     return ref_.get();
   }
   // The first component of type T on the object that passes `accept`.
-  template <class Accept>
-  T* Find(const platform::SceneObject& object, Accept&& accept) {
+  template <class Accept> T* Find(const platform::SceneObject& object, Accept&& accept) {
     if (!ref_)
       for (T* candidate : object.GetComponents<T>())
         if (accept(*candidate)) {

@@ -17,8 +17,7 @@
 
 namespace clackworks {
 
-template <platform::TweenValue T>
-struct Transition {
+template <platform::TweenValue T> struct Transition {
   T end{};
   float duration = 0;
   platform::Ease ease = platform::Ease::Linear;
@@ -30,8 +29,9 @@ template <platform::TweenValue T, class Getter, class Setter, class Done>
 void PlayTransition(platform::Component& owner, RunningTween& tween, const Transition<T>& transition,
                     Getter&& getter, Setter&& setter, Done&& done) {
   auto& engine = owner.world().Get<platform::TweenEngine>();
-  tween.handle = engine.To<T>(std::forward<Getter>(getter), std::forward<Setter>(setter), transition.end,
-                              transition.duration)
+  tween.handle = engine
+                     .To<T>(std::forward<Getter>(getter), std::forward<Setter>(setter), transition.end,
+                            transition.duration)
                      .SetEase(transition.ease)
                      .SetDelay(transition.delay)
                      .SetUnscaled(transition.unscaled)

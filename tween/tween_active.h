@@ -43,8 +43,8 @@ class TweenActive final : public TweenOperations<TweenActive, Tweenable> {
  private:
   friend TweenOperations;
   void SnapTo(bool /*in*/) {}  // no intermediate values: In and Out only assign State
-  void OnInComplete();   // state = true; raise onInComplete; then activate the object
-  void OnOutComplete();  // state = false; deactivate the object; then raise onOutComplete
+  void OnInComplete();         // state = true; raise onInComplete; then activate the object
+  void OnOutComplete();        // state = false; deactivate the object; then raise onOutComplete
 };
 
 }  // namespace clackworks

@@ -23,8 +23,7 @@ void SetOpacity(platform::SpriteRenderer& sprite, float a) { sprite.color.a = a;
 
 }  // namespace
 
-template <class Use>
-bool TweenAlpha::WithTarget(Use&& use) {
+template <class Use> bool TweenAlpha::WithTarget(Use&& use) {
   const platform::SceneObject& object = sceneObject();
   if (auto* group = canvasGroup.Find(object)) use(*group);
   else if (auto* img = image.Find(object)) use(*img);

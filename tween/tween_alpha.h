@@ -21,19 +21,19 @@
 namespace clackworks {
 
 // The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
-#define CLACKWORKS_TWEEN_ALPHA_FIELDS(X)               \
-  X(float, valueIn, 1)                                 \
-  X(float, valueOut, 0)                                \
-  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 1)                 \
-  X(bool, multiplier, false)                           \
-  X(StartStateType, startState, StartStateType::None)  \
-  X(bool, activeWhenIn, false)                         \
-  X(bool, disactiveWhenOut, false)                     \
-  X(bool, triggerOutWhenInComplete, false)             \
-  X(bool, destroyWhenOut, false)                       \
-  X(bool, ignoreTimeScale, true)                       \
-  X(platform::Event<>, onInComplete, {})               \
-  X(platform::Event<>, onOutComplete, {})              \
+#define CLACKWORKS_TWEEN_ALPHA_FIELDS(X)              \
+  X(float, valueIn, 1)                                \
+  X(float, valueOut, 0)                               \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 1)                \
+  X(bool, multiplier, false)                          \
+  X(StartStateType, startState, StartStateType::None) \
+  X(bool, activeWhenIn, false)                        \
+  X(bool, disactiveWhenOut, false)                    \
+  X(bool, triggerOutWhenInComplete, false)            \
+  X(bool, destroyWhenOut, false)                      \
+  X(bool, ignoreTimeScale, true)                      \
+  X(platform::Event<>, onInComplete, {})              \
+  X(platform::Event<>, onOutComplete, {})             \
   X(bool, state, false)
 
 class TweenAlpha final : public ValueTween<TweenAlpha, Tweenable, float> {
@@ -69,8 +69,7 @@ class TweenAlpha final : public ValueTween<TweenAlpha, Tweenable, float> {
 
   void Write(float v);
   // Calls `use` with the first target present (looked up until found); false without one.
-  template <class Use>
-  bool WithTarget(Use&& use);
+  template <class Use> bool WithTarget(Use&& use);
 };
 
 extern template class ValueTween<TweenAlpha, Tweenable, float>;

@@ -19,25 +19,24 @@
 namespace clackworks {
 
 // The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
-#define CLACKWORKS_AUDIO_TWEEN_FIELDS(X)               \
-  X(float, valueIn, 2)                                 \
-  X(float, valueOut, 1)                                \
-  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                 \
-  X(bool, startState, false)                           \
-  X(bool, activeWhenIn, false)                         \
-  X(bool, destroyWhenOut, false)                       \
-  X(bool, disactiveWhenOut, false)                     \
-  X(bool, relative, false)                             \
-  X(bool, multiplier, false)                           \
-  X(bool, ignoreTimeScale, true)                       \
-  X(platform::Event<>, onInComplete, {})               \
-  X(platform::Event<>, onOutComplete, {})              \
-  X(ExternalTimeDelegate, externalTimeIn, {})          \
-  X(ExternalTimeDelegate, externalTimeOut, {})         \
+#define CLACKWORKS_AUDIO_TWEEN_FIELDS(X)       \
+  X(float, valueIn, 2)                         \
+  X(float, valueOut, 1)                        \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)         \
+  X(bool, startState, false)                   \
+  X(bool, activeWhenIn, false)                 \
+  X(bool, destroyWhenOut, false)               \
+  X(bool, disactiveWhenOut, false)             \
+  X(bool, relative, false)                     \
+  X(bool, multiplier, false)                   \
+  X(bool, ignoreTimeScale, true)               \
+  X(platform::Event<>, onInComplete, {})       \
+  X(platform::Event<>, onOutComplete, {})      \
+  X(ExternalTimeDelegate, externalTimeIn, {})  \
+  X(ExternalTimeDelegate, externalTimeOut, {}) \
   X(bool, state, false)
 
-template <class Self>
-class AudioTween : public ValueTween<Self, platform::Component, float> {
+template <class Self> class AudioTween : public ValueTween<Self, platform::Component, float> {
   using Base = ValueTween<Self, platform::Component, float>;
 
  public:
@@ -54,10 +53,10 @@ class AudioTween : public ValueTween<Self, platform::Component, float> {
   bool ignoreStartState = false;
 
  public:
-  using Base::TimeIn;
   using Base::SetTimeIn;
-  using Base::TimeOut;
   using Base::SetTimeOut;
+  using Base::TimeIn;
+  using Base::TimeOut;
 
   void Awake() override { audioSource.LookUpOnce(this->sceneObject()); }
 
@@ -75,7 +74,8 @@ class AudioTween : public ValueTween<Self, platform::Component, float> {
   void Write(float v) {
     platform::AudioSource* source = audioSource.get();
     if (!source) return;
-    if (relative || multiplier) CaptureOnce(originValue, originValueSetted, [source] { return Self::Property(*source); });
+    if (relative || multiplier)
+      CaptureOnce(originValue, originValueSetted, [source] { return Self::Property(*source); });
     Self::SetProperty(*source, RelativeOrMultiplied(originValue, v, relative, multiplier));
   }
 };

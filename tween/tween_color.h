@@ -52,9 +52,9 @@ class TweenColor final : public ValueTween<TweenColor, Tweenable, glm::vec4> {
   using ValueTween::Switch;
 
   // Shown beside the fields: properties that are not fields of their own.
-  template <class Visit>
-  void VisitShownProperties(Visit&& visit) {
-    visit("State", BoolProperty{[this] { return State(); }, [this](bool v) { SetState(v); }}, Section::Runtime);
+  template <class Visit> void VisitShownProperties(Visit&& visit) {
+    visit("State", BoolProperty{[this] { return State(); }, [this](bool v) { SetState(v); }},
+          Section::Runtime);
   }
 
  private:

@@ -8,17 +8,11 @@ namespace clackworks {
 const std::vector<std::string_view>& EaseNames() {
   // In the order of platform::Ease.
   static constexpr auto kNames = std::to_array<std::string_view>({
-      "Linear",
-      "InSine", "OutSine", "InOutSine",
-      "InQuad", "OutQuad", "InOutQuad",
-      "InCubic", "OutCubic", "InOutCubic",
-      "InQuart", "OutQuart", "InOutQuart",
-      "InQuint", "OutQuint", "InOutQuint",
-      "InExpo", "OutExpo", "InOutExpo",
-      "InCirc", "OutCirc", "InOutCirc",
-      "InElastic", "OutElastic", "InOutElastic",
-      "InBack", "OutBack", "InOutBack",
-      "InBounce", "OutBounce", "InOutBounce",
+      "Linear",    "InSine",     "OutSine",     "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
+      "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
+      "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
+      "InOutCirc", "InElastic",  "OutElastic",  "InOutElastic", "InBack",    "OutBack",    "InOutBack",
+      "InBounce",  "OutBounce",  "InOutBounce",
   });
   static_assert(kNames.size() == platform::kEaseCount);
   static const std::vector<std::string_view> names(kNames.begin(), kNames.end());

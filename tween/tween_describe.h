@@ -40,7 +40,9 @@ const std::vector<std::string_view>& EaseNames();
 // One field as the inspector shows it.
 inline void DescribeField(platform::Inspector& in, std::string_view name, bool& v) { in.Field(name, v); }
 inline void DescribeField(platform::Inspector& in, std::string_view name, float& v) { in.Field(name, v); }
-inline void DescribeField(platform::Inspector& in, std::string_view name, std::string& v) { in.Field(name, v); }
+inline void DescribeField(platform::Inspector& in, std::string_view name, std::string& v) {
+  in.Field(name, v);
+}
 inline void DescribeField(platform::Inspector& in, std::string_view name, glm::vec2& v) { in.Field(name, v); }
 inline void DescribeField(platform::Inspector& in, std::string_view name, glm::vec3& v) { in.Field(name, v); }
 inline void DescribeField(platform::Inspector& in, std::string_view name, glm::vec4& v) { in.Field(name, v); }
@@ -55,8 +57,7 @@ void DescribeField(platform::Inspector& in, std::string_view name, platform::Eve
 void DescribeField(platform::Inspector& in, std::string_view name, std::function<float()>& v);
 void DescribeField(platform::Inspector& in, std::string_view name, BoolProperty&& v);
 
-template <class Field>
-constexpr Section SectionOf() {
+template <class Field> constexpr Section SectionOf() {
   if constexpr (std::is_same_v<Field, platform::Event<>>) return Section::Events;
   else if constexpr (std::is_same_v<Field, std::function<float()>>) return Section::ExternalParams;
   else return Section::Params;
@@ -71,12 +72,10 @@ struct SectionVisitor {
   const char* groupName;
   bool opened = false;
 
-  template <class Field>
-  void operator()(std::string_view name, Field&& field) {
+  template <class Field> void operator()(std::string_view name, Field&& field) {
     (*this)(name, std::forward<Field>(field), SectionOf<std::remove_cvref_t<Field>>());
   }
-  template <class Field>
-  void operator()(std::string_view name, Field&& field, Section placed) {
+  template <class Field> void operator()(std::string_view name, Field&& field, Section placed) {
     if (placed != section) return;
     if (!opened) in.Group(groupName);
     opened = true;
@@ -95,15 +94,15 @@ concept HasSetValueInOut = requires(Member& m) {
 
 // A member with properties shown beside its fields.
 template <class Member>
-concept HasShownProperties =
-    requires(Member& m, describe_detail::SectionVisitor& v) { m.VisitShownProperties(v); };
+concept HasShownProperties = requires(Member& m, describe_detail::SectionVisitor& v) {
+  m.VisitShownProperties(v);
+};
 
-template <class Member>
-void DescribeTween(platform::Inspector& in, Member& member) {
+template <class Member> void DescribeTween(platform::Inspector& in, Member& member) {
   using describe_detail::SectionVisitor;
-  for (auto [section, name] : {std::pair{Section::Params, "Params"}, std::pair{Section::Events, "Events"},
-                               std::pair{Section::ExternalParams, "External Params"},
-                               std::pair{Section::Runtime, "Runtime"}}) {
+  for (auto [section, name] :
+       {std::pair{Section::Params, "Params"}, std::pair{Section::Events, "Events"},
+        std::pair{Section::ExternalParams, "External Params"}, std::pair{Section::Runtime, "Runtime"}}) {
     SectionVisitor visitor{in, section, name};
     member.VisitAuthoredFields(visitor);
     if constexpr (HasShownProperties<Member>) member.VisitShownProperties(visitor);

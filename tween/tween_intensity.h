@@ -14,19 +14,19 @@
 namespace clackworks {
 
 // The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
-#define CLACKWORKS_TWEEN_INTENSITY_FIELDS(X)           \
-  X(float, valueIn, 1)                                 \
-  X(float, valueOut, 0)                                \
-  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 1)                 \
-  X(bool, multiplier, false)                           \
-  X(bool, startState, true)                            \
-  X(bool, activeWhenIn, false)                         \
-  X(bool, destroyWhenOut, false)                       \
-  X(bool, disactiveWhenOut, false)                     \
-  X(bool, ignoreTimeScale, true)                       \
-  X(bool, triggerOutWhenInComplete, false)             \
-  X(platform::Event<>, onInComplete, {})               \
-  X(platform::Event<>, onOutComplete, {})              \
+#define CLACKWORKS_TWEEN_INTENSITY_FIELDS(X) \
+  X(float, valueIn, 1)                       \
+  X(float, valueOut, 0)                      \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 1)       \
+  X(bool, multiplier, false)                 \
+  X(bool, startState, true)                  \
+  X(bool, activeWhenIn, false)               \
+  X(bool, destroyWhenOut, false)             \
+  X(bool, disactiveWhenOut, false)           \
+  X(bool, ignoreTimeScale, true)             \
+  X(bool, triggerOutWhenInComplete, false)   \
+  X(platform::Event<>, onInComplete, {})     \
+  X(platform::Event<>, onOutComplete, {})    \
   X(bool, state, false)
 
 class TweenIntensity final : public ValueTween<TweenIntensity, platform::Component, float> {

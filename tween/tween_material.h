@@ -12,10 +12,10 @@
 namespace clackworks {
 
 // The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
-#define CLACKWORKS_TWEEN_MATERIAL_FIELDS(X)                    \
-  X(platform::MaterialRef, valueIn, {})  /* shown when in */   \
-  X(platform::MaterialRef, valueOut, {})  /* shown when out */ \
-  X(bool, startState, true)                                    \
+#define CLACKWORKS_TWEEN_MATERIAL_FIELDS(X)                   \
+  X(platform::MaterialRef, valueIn, {})  /* shown when in */  \
+  X(platform::MaterialRef, valueOut, {}) /* shown when out */ \
+  X(bool, startState, true)                                   \
   X(bool, state, false)
 
 class TweenMaterial final : public TweenOperations<TweenMaterial, platform::Component> {
@@ -26,7 +26,6 @@ class TweenMaterial final : public TweenOperations<TweenMaterial, platform::Comp
   Remembered<platform::MeshRenderer> renderer;
 
  public:
-
   bool State() const { return state; }
   // A different state is recorded and its material set; the same state does nothing.
   void SetState(bool value);

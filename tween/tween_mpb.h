@@ -23,22 +23,22 @@
 namespace clackworks {
 
 // The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
-#define CLACKWORKS_TWEEN_MPB_FIELDS(X)                 \
-  X(ValueType, valueType, ValueType::Float)            \
-  X(std::string, valueName, {})                        \
-  X(glm::vec4, valueIn, glm::vec4(0, 0, 0, 0))         \
-  X(glm::vec4, valueOut, glm::vec4(0, 0, 0, 0))        \
-  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                 \
-  X(StartStateType, startState, StartStateType::None)  \
-  X(bool, activeWhenIn, false)                         \
-  X(bool, destroyWhenOut, false)                       \
-  X(bool, disactiveWhenOut, false)                     \
-  X(bool, ignoreTimeScale, true)                       \
-  X(bool, triggerOutWhenInComplete, false)             \
-  X(platform::Event<>, onInComplete, {})               \
-  X(platform::Event<>, onOutComplete, {})              \
-  X(ExternalTimeDelegate, externalTimeIn, {})          \
-  X(ExternalTimeDelegate, externalTimeOut, {})         \
+#define CLACKWORKS_TWEEN_MPB_FIELDS(X)                \
+  X(ValueType, valueType, ValueType::Float)           \
+  X(std::string, valueName, {})                       \
+  X(glm::vec4, valueIn, glm::vec4(0, 0, 0, 0))        \
+  X(glm::vec4, valueOut, glm::vec4(0, 0, 0, 0))       \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                \
+  X(StartStateType, startState, StartStateType::None) \
+  X(bool, activeWhenIn, false)                        \
+  X(bool, destroyWhenOut, false)                      \
+  X(bool, disactiveWhenOut, false)                    \
+  X(bool, ignoreTimeScale, true)                      \
+  X(bool, triggerOutWhenInComplete, false)            \
+  X(platform::Event<>, onInComplete, {})              \
+  X(platform::Event<>, onOutComplete, {})             \
+  X(ExternalTimeDelegate, externalTimeIn, {})         \
+  X(ExternalTimeDelegate, externalTimeOut, {})        \
   X(bool, state, false)
 
 class TweenMPB final : public ValueTween<TweenMPB, Tweenable, glm::vec4> {
@@ -55,10 +55,10 @@ class TweenMPB final : public ValueTween<TweenMPB, Tweenable, glm::vec4> {
   RunningTween tween;
 
  public:
-  using ValueTween::TimeIn;
   using ValueTween::SetTimeIn;
-  using ValueTween::TimeOut;
   using ValueTween::SetTimeOut;
+  using ValueTween::TimeIn;
+  using ValueTween::TimeOut;
 
   // Remembers the renderer and reads its current block.
   void Awake() override;

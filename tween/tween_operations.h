@@ -14,8 +14,7 @@
 // Base = platform::Component they are plain members, out of reach of a Tweenable reference.
 namespace clackworks {
 
-template <class Self, class Base>
-class TweenOperations : public Base {
+template <class Self, class Base> class TweenOperations : public Base {
  public:
   void In() {
     if (self().state) return;

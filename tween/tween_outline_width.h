@@ -18,19 +18,19 @@
 namespace clackworks {
 
 // The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
-#define CLACKWORKS_TWEEN_OUTLINE_WIDTH_FIELDS(X)       \
-  X(float, valueIn, 1)                                 \
-  X(float, valueOut, 0)                                \
-  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                 \
-  X(bool, startState, false)                           \
-  X(bool, enableWhenIn, true)                          \
-  X(bool, disableWhenOut, true)                        \
-  X(bool, disactiveWhenOut, false)                     \
-  X(bool, triggerOutWhenInComplete, false)             \
-  X(platform::Event<>, onInComplete, {})               \
-  X(platform::Event<>, onOutComplete, {})              \
-  X(ExternalTimeDelegate, externalTimeIn, {})          \
-  X(ExternalTimeDelegate, externalTimeOut, {})         \
+#define CLACKWORKS_TWEEN_OUTLINE_WIDTH_FIELDS(X) \
+  X(float, valueIn, 1)                           \
+  X(float, valueOut, 0)                          \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)           \
+  X(bool, startState, false)                     \
+  X(bool, enableWhenIn, true)                    \
+  X(bool, disableWhenOut, true)                  \
+  X(bool, disactiveWhenOut, false)               \
+  X(bool, triggerOutWhenInComplete, false)       \
+  X(platform::Event<>, onInComplete, {})         \
+  X(platform::Event<>, onOutComplete, {})        \
+  X(ExternalTimeDelegate, externalTimeIn, {})    \
+  X(ExternalTimeDelegate, externalTimeOut, {})   \
   X(bool, state, false)
 
 class TweenOutlineWidth final : public ValueTween<TweenOutlineWidth, platform::Component, float> {
@@ -46,10 +46,10 @@ class TweenOutlineWidth final : public ValueTween<TweenOutlineWidth, platform::C
   bool ignoreStartState = false;
 
  public:
-  using ValueTween::TimeIn;
   using ValueTween::SetTimeIn;
-  using ValueTween::TimeOut;
   using ValueTween::SetTimeOut;
+  using ValueTween::TimeIn;
+  using ValueTween::TimeOut;
 
  private:
   friend ValueTween;

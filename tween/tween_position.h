@@ -17,23 +17,23 @@
 namespace clackworks {
 
 // The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
-#define CLACKWORKS_TWEEN_POSITION_FIELDS(X)            \
-  X(glm::vec3, valueIn, glm::vec3(0, 0, 0))            \
-  X(glm::vec3, valueOut, glm::vec3(0, 0, 0))           \
-  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                 \
-  X(StartStateType, startState, StartStateType::None)  \
-  X(bool, activeWhenIn, false)                         \
-  X(bool, disactiveWhenOut, false)                     \
-  X(bool, destroyWhenOut, false)                       \
-  X(bool, x, true)                                     \
-  X(bool, y, true)                                     \
-  X(bool, z, true)                                     \
-  X(bool, local, true)                                 \
-  X(bool, relative, false)                             \
-  X(bool, ignoreTimeScale, true)                       \
-  X(bool, triggerOutWhenInComplete, false)             \
-  X(platform::Event<>, onInComplete, {})               \
-  X(platform::Event<>, onOutComplete, {})              \
+#define CLACKWORKS_TWEEN_POSITION_FIELDS(X)           \
+  X(glm::vec3, valueIn, glm::vec3(0, 0, 0))           \
+  X(glm::vec3, valueOut, glm::vec3(0, 0, 0))          \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                \
+  X(StartStateType, startState, StartStateType::None) \
+  X(bool, activeWhenIn, false)                        \
+  X(bool, disactiveWhenOut, false)                    \
+  X(bool, destroyWhenOut, false)                      \
+  X(bool, x, true)                                    \
+  X(bool, y, true)                                    \
+  X(bool, z, true)                                    \
+  X(bool, local, true)                                \
+  X(bool, relative, false)                            \
+  X(bool, ignoreTimeScale, true)                      \
+  X(bool, triggerOutWhenInComplete, false)            \
+  X(platform::Event<>, onInComplete, {})              \
+  X(platform::Event<>, onOutComplete, {})             \
   X(bool, state, false)
 
 class TweenPosition final : public ValueTween<TweenPosition, Tweenable, glm::vec3> {
@@ -47,10 +47,10 @@ class TweenPosition final : public ValueTween<TweenPosition, Tweenable, glm::vec
   RunningTween tween;
 
  public:
-  using ValueTween::TimeIn;
   using ValueTween::SetTimeIn;
-  using ValueTween::TimeOut;
   using ValueTween::SetTimeOut;
+  using ValueTween::TimeIn;
+  using ValueTween::TimeOut;
 
   // Captures the origin, then applies the start state.
   void Start() override;

@@ -19,10 +19,10 @@
 namespace clackworks {
 
 enum class StartRule {
-  Enumeration,            // StartStateType: None leaves everything, In / Out apply that end
-  EnumerationUnlessSet,   // the same, skipped once `ignoreStartState` was set by a State write
-  Always,                 // bool: always recorded and applied
-  AlwaysUnlessSet,        // bool: recorded and applied unless `ignoreStartState` was set
+  Enumeration,           // StartStateType: None leaves everything, In / Out apply that end
+  EnumerationUnlessSet,  // the same, skipped once `ignoreStartState` was set by a State write
+  Always,                // bool: always recorded and applied
+  AlwaysUnlessSet,       // bool: recorded and applied unless `ignoreStartState` was set
 };
 
 enum class SameState {
@@ -31,10 +31,10 @@ enum class SameState {
 };
 
 enum class Activation {
-  None,                 // the member has no such switch
-  EveryTransitionFirst, // on in and out transitions, before the state is recorded
-  EveryTransition,      // on in and out transitions, right after the state is recorded
-  InTransitions,        // on in transitions only, after the state is recorded
+  None,                  // the member has no such switch
+  EveryTransitionFirst,  // on in and out transitions, before the state is recorded
+  EveryTransition,       // on in and out transitions, right after the state is recorded
+  InTransitions,         // on in transitions only, after the state is recorded
 };
 
 enum class WhenInactive {

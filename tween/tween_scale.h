@@ -16,22 +16,22 @@
 namespace clackworks {
 
 // The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
-#define CLACKWORKS_TWEEN_SCALE_FIELDS(X)                      \
-  X(glm::vec3, valueIn, glm::vec3(1, 1, 0))  /* z 0, not 1 */ \
-  X(glm::vec3, valueOut, glm::vec3(0, 0, 0))                  \
-  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                        \
-  X(StartStateType, startState, StartStateType::None)         \
-  X(bool, x, true)                                            \
-  X(bool, y, true)                                            \
-  X(bool, z, true)                                            \
-  X(bool, relative, false)                                    \
-  X(bool, activeWhenIn, false)                                \
-  X(bool, disactiveWhenOut, false)                            \
-  X(bool, destroyWhenOut, false)                              \
-  X(bool, ignoreTimeScale, true)                              \
-  X(bool, triggerOutWhenInComplete, false)                    \
-  X(platform::Event<>, onInComplete, {})                      \
-  X(platform::Event<>, onOutComplete, {})                     \
+#define CLACKWORKS_TWEEN_SCALE_FIELDS(X)                     \
+  X(glm::vec3, valueIn, glm::vec3(1, 1, 0)) /* z 0, not 1 */ \
+  X(glm::vec3, valueOut, glm::vec3(0, 0, 0))                 \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                       \
+  X(StartStateType, startState, StartStateType::None)        \
+  X(bool, x, true)                                           \
+  X(bool, y, true)                                           \
+  X(bool, z, true)                                           \
+  X(bool, relative, false)                                   \
+  X(bool, activeWhenIn, false)                               \
+  X(bool, disactiveWhenOut, false)                           \
+  X(bool, destroyWhenOut, false)                             \
+  X(bool, ignoreTimeScale, true)                             \
+  X(bool, triggerOutWhenInComplete, false)                   \
+  X(platform::Event<>, onInComplete, {})                     \
+  X(platform::Event<>, onOutComplete, {})                    \
   X(bool, state, false)
 
 class TweenScale final : public ValueTween<TweenScale, Tweenable, glm::vec3> {

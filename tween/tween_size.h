@@ -16,21 +16,21 @@
 namespace clackworks {
 
 // The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
-#define CLACKWORKS_TWEEN_SIZE_FIELDS(X)                \
-  X(glm::vec2, valueIn, glm::vec2(100, 100))           \
-  X(glm::vec2, valueOut, glm::vec2(50, 50))            \
-  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)                 \
-  X(bool, startState, false)                           \
-  X(bool, activeWhenIn, false)                         \
-  X(bool, disactiveWhenOut, false)                     \
-  X(bool, destroyWhenOut, false)                       \
-  X(bool, x, true)                                     \
-  X(bool, y, true)                                     \
-  X(bool, relative, false)                             \
-  X(bool, ignoreTimeScale, true)                       \
-  X(bool, triggerOutWhenInComplete, false)             \
-  X(platform::Event<>, onInComplete, {})               \
-  X(platform::Event<>, onOutComplete, {})              \
+#define CLACKWORKS_TWEEN_SIZE_FIELDS(X)      \
+  X(glm::vec2, valueIn, glm::vec2(100, 100)) \
+  X(glm::vec2, valueOut, glm::vec2(50, 50))  \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)       \
+  X(bool, startState, false)                 \
+  X(bool, activeWhenIn, false)               \
+  X(bool, disactiveWhenOut, false)           \
+  X(bool, destroyWhenOut, false)             \
+  X(bool, x, true)                           \
+  X(bool, y, true)                           \
+  X(bool, relative, false)                   \
+  X(bool, ignoreTimeScale, true)             \
+  X(bool, triggerOutWhenInComplete, false)   \
+  X(platform::Event<>, onInComplete, {})     \
+  X(platform::Event<>, onOutComplete, {})    \
   X(bool, state, false)
 
 class TweenSize final : public ValueTween<TweenSize, platform::Component, glm::vec2> {
@@ -46,10 +46,10 @@ class TweenSize final : public ValueTween<TweenSize, platform::Component, glm::v
   bool ignoreStartState = false;
 
  public:
-  using ValueTween::TimeIn;
   using ValueTween::SetTimeIn;
-  using ValueTween::TimeOut;
   using ValueTween::SetTimeOut;
+  using ValueTween::TimeIn;
+  using ValueTween::TimeOut;
 
  private:
   friend ValueTween;

@@ -10,7 +10,8 @@ template class ValueTween<TweenVolumeWeight, Tweenable, float>;
 void TweenVolumeWeight::Write(float v) {
   platform::PostProcessVolume* target = volume.Find(sceneObject());
   if (!target) return;
-  if (relative || multiplier) CaptureOnce(originValue, originValueSetted, [target] { return target->weight; });
+  if (relative || multiplier)
+    CaptureOnce(originValue, originValueSetted, [target] { return target->weight; });
   target->weight = RelativeOrMultiplied(originValue, v, relative, multiplier);
 }
 

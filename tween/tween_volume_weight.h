@@ -17,19 +17,19 @@
 namespace clackworks {
 
 // The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
-#define CLACKWORKS_TWEEN_VOLUME_WEIGHT_FIELDS(X)       \
-  X(float, valueIn, 1)                                 \
-  X(float, valueOut, 0)                                \
-  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 1)                 \
-  X(StartStateType, startState, StartStateType::None)  \
-  X(bool, activeWhenIn, false)                         \
-  X(bool, destroyWhenOut, false)                       \
-  X(bool, disactiveWhenOut, false)                     \
-  X(bool, relative, false)                             \
-  X(bool, multiplier, false)                           \
-  X(bool, ignoreTimeScale, true)                       \
-  X(platform::Event<>, onInComplete, {})               \
-  X(platform::Event<>, onOutComplete, {})              \
+#define CLACKWORKS_TWEEN_VOLUME_WEIGHT_FIELDS(X)      \
+  X(float, valueIn, 1)                                \
+  X(float, valueOut, 0)                               \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 1)                \
+  X(StartStateType, startState, StartStateType::None) \
+  X(bool, activeWhenIn, false)                        \
+  X(bool, destroyWhenOut, false)                      \
+  X(bool, disactiveWhenOut, false)                    \
+  X(bool, relative, false)                            \
+  X(bool, multiplier, false)                          \
+  X(bool, ignoreTimeScale, true)                      \
+  X(platform::Event<>, onInComplete, {})              \
+  X(platform::Event<>, onOutComplete, {})             \
   X(bool, state, false)
 
 class TweenVolumeWeight final : public ValueTween<TweenVolumeWeight, Tweenable, float> {
@@ -45,10 +45,10 @@ class TweenVolumeWeight final : public ValueTween<TweenVolumeWeight, Tweenable, 
   bool ignoreStartState = false;
 
  public:
-  using ValueTween::TimeIn;
   using ValueTween::SetTimeIn;
-  using ValueTween::TimeOut;
   using ValueTween::SetTimeOut;
+  using ValueTween::TimeIn;
+  using ValueTween::TimeOut;
 
  private:
   friend ValueTween;

@@ -31,8 +31,7 @@
 
 namespace clackworks {
 
-template <class Self, class Base, class T>
-class ValueTween : public TweenOperations<Self, Base> {
+template <class Self, class Base, class T> class ValueTween : public TweenOperations<Self, Base> {
  public:
   bool State() const { return static_cast<const Self&>(*this).state; }
   void SetState(bool value);

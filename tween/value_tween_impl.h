@@ -9,20 +9,17 @@
 
 namespace clackworks {
 
-template <class Self, class Base, class T>
-void ValueTween<Self, Base, T>::SetValue(T value) {
+template <class Self, class Base, class T> void ValueTween<Self, Base, T>::SetValue(T value) {
   self().curValue = value;
   self().Write(value);
 }
 
-template <class Self, class Base, class T>
-void ValueTween<Self, Base, T>::ActivateForTransition() {
+template <class Self, class Base, class T> void ValueTween<Self, Base, T>::ActivateForTransition() {
   if constexpr (requires { self().activeWhenIn; })
     if (self().activeWhenIn) this->sceneObject().SetActive(true);
 }
 
-template <class Self, class Base, class T>
-void ValueTween<Self, Base, T>::SetState(bool value) {
+template <class Self, class Base, class T> void ValueTween<Self, Base, T>::SetState(bool value) {
   constexpr TransitionRules rules = Self::kRules;
   Self& s = self();
   if constexpr (rules.start == StartRule::EnumerationUnlessSet || rules.start == StartRule::AlwaysUnlessSet)
@@ -40,8 +37,7 @@ void ValueTween<Self, Base, T>::SetState(bool value) {
   Play(value);
 }
 
-template <class Self, class Base, class T>
-void ValueTween<Self, Base, T>::Play(bool in) {
+template <class Self, class Base, class T> void ValueTween<Self, Base, T>::Play(bool in) {
   Self& s = self();
   Transition<T> transition;
   transition.end = in ? s.valueIn : s.valueOut;
@@ -58,20 +54,17 @@ void ValueTween<Self, Base, T>::Play(bool in) {
       [this, in] { in ? OnInComplete() : OnOutComplete(); });
 }
 
-template <class Self, class Base, class T>
-void ValueTween<Self, Base, T>::OnInComplete() {
+template <class Self, class Base, class T> void ValueTween<Self, Base, T>::OnInComplete() {
   for (Step step : Self::kRules.inComplete)
     if (!RunStep(step, true)) return;
 }
 
-template <class Self, class Base, class T>
-void ValueTween<Self, Base, T>::OnOutComplete() {
+template <class Self, class Base, class T> void ValueTween<Self, Base, T>::OnOutComplete() {
   for (Step step : Self::kRules.outComplete)
     if (!RunStep(step, false)) return;
 }
 
-template <class Self, class Base, class T>
-bool ValueTween<Self, Base, T>::RunStep(Step step, bool in) {
+template <class Self, class Base, class T> bool ValueTween<Self, Base, T>::RunStep(Step step, bool in) {
   Self& s = self();
   switch (step) {
     case Step::RecordState:
@@ -99,14 +92,12 @@ bool ValueTween<Self, Base, T>::RunStep(Step step, bool in) {
   return this->IsAlive();
 }
 
-template <class Self, class Base, class T>
-void ValueTween<Self, Base, T>::ForceSetState(bool value) {
+template <class Self, class Base, class T> void ValueTween<Self, Base, T>::ForceSetState(bool value) {
   self().state = value;
   SnapTo(value);
 }
 
-template <class Self, class Base, class T>
-void ValueTween<Self, Base, T>::Start() {
+template <class Self, class Base, class T> void ValueTween<Self, Base, T>::Start() {
   constexpr StartRule rule = Self::kRules.start;
   Self& s = self();
   if constexpr (rule == StartRule::EnumerationUnlessSet || rule == StartRule::AlwaysUnlessSet)

@@ -6,8 +6,7 @@
 
 namespace clackworks {
 
-template <class T>
-T* FindSibling(platform::Ref<T>& cache, const platform::Component& self) {
+template <class T> T* FindSibling(platform::Ref<T>& cache, const platform::Component& self) {
   if (!cache) cache = self.GetComponent<T>();
   return cache.get();
 }

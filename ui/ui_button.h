@@ -26,7 +26,7 @@ class UIButton : public UIButtonBase<UIButton> {
   std::string eventName;                 // emitted on click; empty emits nothing
   platform::Ref<AudioData> audioClick;   // played on pointer down
   platform::HapticPreset hapticType = platform::HapticPreset::None;  // on pointer down
-  std::optional<platform::Key> altKey;   // carried as data; nothing reads it
+  std::optional<platform::Key> altKey;                               // carried as data; nothing reads it
 };
 
 }  // namespace clackworks

@@ -17,7 +17,7 @@ namespace clackworks {
 
 class UIButtonColorChange : public platform::Component {
  public:
-  glm::vec4 enableColor{1, 1, 1, 1};        // the player can afford the price
+  glm::vec4 enableColor{1, 1, 1, 1};           // the player can afford the price
   glm::vec4 unableColor{0.5f, 0.5f, 0.5f, 1};  // the player cannot
   platform::Ref<platform::ProceduralImage> mp;
   platform::Ref<platform::Image> image;

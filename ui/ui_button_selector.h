@@ -27,8 +27,8 @@ class UIButtonSelector : public platform::Component,
  public:
   platform::Ref<platform::TextLabel> textValue;  // the selected entry, upper-cased
   platform::Event<> PointerDown;
-  std::string eventName;             // emitted after each click
-  std::vector<std::string> values;   // the choices, in cycling order
+  std::string eventName;            // emitted after each click
+  std::vector<std::string> values;  // the choices, in cycling order
   platform::Ref<AudioData> audioClick;
   platform::HapticPreset hapticType = platform::HapticPreset::None;
 

@@ -23,7 +23,7 @@ class UIHudItem : public platform::Component {
   struct StepInfo {  // one key pose
     float alpha = 1;
     float scale = 1;
-    glm::vec2 offset{0};  // added to the anchored position, canvas units
+    glm::vec2 offset{0};                           // added to the anchored position, canvas units
     platform::Ease ease = platform::Ease::Linear;  // of the movement that starts here
     float time = 0;                                // seconds of the movement that starts here
   };

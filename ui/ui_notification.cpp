@@ -10,12 +10,10 @@ namespace clackworks {
 
 namespace {
 
-template <class T>
-void ForceIn(const platform::Ref<T>& tween) {
+template <class T> void ForceIn(const platform::Ref<T>& tween) {
   if (tween) tween->ForceIn();
 }
-template <class T>
-void ForceOut(const platform::Ref<T>& tween) {
+template <class T> void ForceOut(const platform::Ref<T>& tween) {
   if (tween) tween->ForceOut();
 }
 
@@ -29,8 +27,9 @@ void UINotification::Awake() {
 
 void UINotification::Show(std::string_view type) {
   sceneObject().SetActive(true);
-  const auto info = std::find_if(notificationInfos.begin(), notificationInfos.end(),
-                                 [type](const NotificationInfo& candidate) { return candidate.type == type; });
+  const auto info =
+      std::find_if(notificationInfos.begin(), notificationInfos.end(),
+                   [type](const NotificationInfo& candidate) { return candidate.type == type; });
   if (info == notificationInfos.end()) return;
   if (icon) icon->sprite = info->icon;
   if (text) text->SetText(info->text);

@@ -13,7 +13,9 @@ void UIPopTip::Awake() { rectTransform = platform::RectTransformOf(sceneObject()
 
 void UIPopTip::Add(PopTipType type, PopTipPayload value) { infos.push_back({type, std::move(value)}); }
 
-void UIPopTip::AddPureText(std::string text) { Add(PopTipType::PureText, PopTipPayload::Text(std::move(text))); }
+void UIPopTip::AddPureText(std::string text) {
+  Add(PopTipType::PureText, PopTipPayload::Text(std::move(text)));
+}
 
 void UIPopTip::Clear() {
   for (const auto& item : activeItems)
@@ -56,14 +58,15 @@ UIPopTipItem* UIPopTip::TakeItem() {
     if (idle) return idle.get();  // entries destroyed from outside are skipped
   }
   if (!popTipItemPrefab.build) {
-    platform::Log::Error("UIPopTip '" + sceneObject().Name() + "': popTipItemPrefab is not set; the tip is lost");
+    platform::Log::Error("UIPopTip '" + sceneObject().Name() +
+                         "': popTipItemPrefab is not set; the tip is lost");
     return nullptr;
   }
   platform::SceneObject* made = platform::Instantiate(popTipItemPrefab, &transform());
   UIPopTipItem* item = made ? made->GetComponent<UIPopTipItem>() : nullptr;
   if (!item) {
-    platform::Log::Error("UIPopTip '" + sceneObject().Name() + "': popTipItemPrefab '" + popTipItemPrefab.name +
-                         "' has no UIPopTipItem; the tip is lost");
+    platform::Log::Error("UIPopTip '" + sceneObject().Name() + "': popTipItemPrefab '" +
+                         popTipItemPrefab.name + "' has no UIPopTipItem; the tip is lost");
     if (made) platform::Destroy(*made);
   }
   return item;

@@ -8,7 +8,8 @@
 namespace clackworks {
 
 void UIPopTipItem::Awake() {
-  if (platform::Transform* parent = transform().Parent()) popTip = parent->sceneObject().GetComponent<UIPopTip>();
+  if (platform::Transform* parent = transform().Parent())
+    popTip = parent->sceneObject().GetComponent<UIPopTip>();
   FindTweens();
 }
 
@@ -20,7 +21,8 @@ void UIPopTipItem::FindTweens() {
 
 UIPopTip* UIPopTipItem::Area() {
   if (!popTip)
-    if (platform::Transform* parent = transform().Parent()) popTip = parent->sceneObject().GetComponent<UIPopTip>();
+    if (platform::Transform* parent = transform().Parent())
+      popTip = parent->sceneObject().GetComponent<UIPopTip>();
   return popTip.get();
 }
 

@@ -12,10 +12,12 @@ glm::vec2 WorldToCanvas(const platform::Camera& camera, glm::vec2 canvasSize, gl
   return {viewport.x * canvasSize.x - canvasSize.x * 0.5f, viewport.y * canvasSize.y - canvasSize.y * 0.5f};
 }
 
-platform::Rect WorldToCanvas(const platform::Camera& camera, glm::vec2 canvasSize, const platform::Bounds& bounds) {
+platform::Rect WorldToCanvas(const platform::Camera& camera, glm::vec2 canvasSize,
+                             const platform::Bounds& bounds) {
   glm::vec2 min(0), max(0);
   for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+    const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                         (corner & 4) ? 1.0f : -1.0f);
     const glm::vec2 p = WorldToCanvas(camera, canvasSize, bounds.center + sign * bounds.extents);
     min = corner == 0 ? p : glm::min(min, p);
     max = corner == 0 ? p : glm::max(max, p);

@@ -20,7 +20,8 @@ class SceneObject;
 namespace clackworks {
 
 glm::vec2 WorldToCanvas(const platform::Camera& camera, glm::vec2 canvasSize, glm::vec3 worldPosition);
-platform::Rect WorldToCanvas(const platform::Camera& camera, glm::vec2 canvasSize, const platform::Bounds& bounds);
+platform::Rect WorldToCanvas(const platform::Camera& camera, glm::vec2 canvasSize,
+                             const platform::Bounds& bounds);
 
 // As UIGame::WorldToCanvas when a game screen exists; else through Camera::Main() and the root
 // canvas of `widget` (the screen size when it is on no canvas). Without a camera every point

@@ -21,12 +21,16 @@ glm::quat Rotation(glm::quat q) {
   return glm::normalize(q);
 }
 
-glm::mat4 Frame(glm::vec3 position, glm::quat rotation) { return platform::TRS(position, rotation, glm::vec3(1.0f)); }
+glm::mat4 Frame(glm::vec3 position, glm::quat rotation) {
+  return platform::TRS(position, rotation, glm::vec3(1.0f));
+}
 
 // Sets the debug-drawing matrix for its lifetime and puts the previous one back after.
 class MatrixScope {
  public:
-  explicit MatrixScope(const glm::mat4& matrix) : draw_(Draw()), saved_(draw_.Matrix()) { draw_.SetMatrix(matrix); }
+  explicit MatrixScope(const glm::mat4& matrix) : draw_(Draw()), saved_(draw_.Matrix()) {
+    draw_.SetMatrix(matrix);
+  }
   ~MatrixScope() { draw_.SetMatrix(saved_); }
   MatrixScope(const MatrixScope&) = delete;
   MatrixScope& operator=(const MatrixScope&) = delete;

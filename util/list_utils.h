@@ -23,14 +23,12 @@ struct ListUtils {
   static platform::RandomGenerator& ShuffleGenerator();
 };
 
-template <class T>
-T ListUtils::Random(const std::vector<T>& list) {
+template <class T> T ListUtils::Random(const std::vector<T>& list) {
   if (list.empty()) return T{};
   return list[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(list.size())))];
 }
 
-template <class T>
-void ListUtils::Shuffle(std::vector<T>& list) {
+template <class T> void ListUtils::Shuffle(std::vector<T>& list) {
   platform::RandomGenerator& generator = ShuffleGenerator();
   for (std::size_t n = list.size(); n >= 2; --n) {
     const auto k = static_cast<std::size_t>(generator.Range(0, static_cast<int>(n)));

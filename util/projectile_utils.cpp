@@ -23,7 +23,8 @@ float ProjectileUtils::CalculateSpeedFromAngle(glm::vec3 start, glm::vec3 end, f
   const float g = platform::Physics::Gravity().y;
   const float theta = angle * kDegToRad;
   const float cosTheta = std::cos(theta);
-  const float squared = d * (d * g) / ((2.0f * cosTheta * cosTheta) * ((end.y - start.y) - d * std::tan(theta)));
+  const float squared =
+      d * (d * g) / ((2.0f * cosTheta * cosTheta) * ((end.y - start.y) - d * std::tan(theta)));
   return squared > 0.0f ? std::sqrt(squared) : 0.0f;  // NaN (0 / 0) reads as unreachable too
 }
 

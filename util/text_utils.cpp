@@ -72,7 +72,7 @@ char HexDigit(int v) { return "0123456789ABCDEF"[v & 0xF]; }
 
 void AppendChannel(std::string& out, float channel) {
   const float clamped = channel < 0.0f ? 0.0f : (channel > 1.0f ? 1.0f : channel);  // NaN stays NaN
-  const int byte = platform::RoundToEvenInt(clamped * 255.0f);                    // NaN reads 0
+  const int byte = platform::RoundToEvenInt(clamped * 255.0f);                      // NaN reads 0
   out += HexDigit(byte >> 4);
   out += HexDigit(byte);
 }

@@ -3,7 +3,10 @@
 namespace clackworks::content {
 namespace {
 
-constexpr glm::vec4 Rgb(int r, int g, int b) { return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f}; }
+constexpr glm::vec4 Rgb(int r, int g, int b) {
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+          1.0f};
+}
 
 }  // namespace
 

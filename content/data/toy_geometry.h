@@ -13,8 +13,8 @@ namespace clackworks::content {
 
 // Big spheres on short strings: a toy reads from across the room on a phone and still fits its
 // share of a row (2 x (string + radius) = 5 units when the spheres fly out sideways).
-inline constexpr float kSphereRadius = 1.0f;   // world units
-inline constexpr float kLineLengthMax = 1.5f;  // string length at a length factor of 1
+inline constexpr float kSphereRadius = 1.0f;    // world units
+inline constexpr float kLineLengthMax = 1.5f;   // string length at a length factor of 1
 inline constexpr float kLineThickness = 0.05f;  // the string's diameter (Lato::lineRadius)
 // The string length factor at mid-cycle: the strings give a little at the top of the swing.
 inline constexpr float kLineLengthAtHalf = 0.96f;

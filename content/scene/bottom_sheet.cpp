@@ -9,8 +9,8 @@
 
 namespace clackworks::content {
 
-BottomSheet BuildBottomSheet(platform::World& world, platform::Transform* canvas, const char* name, float height,
-                             GameAssets& assets, BottomSheetMotion motion) {
+BottomSheet BuildBottomSheet(platform::World& world, platform::Transform* canvas, const char* name,
+                             float height, GameAssets& assets, BottomSheetMotion motion) {
   platform::RectTransform* root = UiRect(world, name, canvas, anchor::kBottom, {0, -height}, {1080, height});
   platform::SceneObject& object = root->sceneObject();
   object.AddComponent<platform::CanvasGroup>();

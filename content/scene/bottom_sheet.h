@@ -25,11 +25,11 @@ struct BottomSheetMotion {
 };
 
 struct BottomSheet {
-  UIPage* page = nullptr;                     // on the page object
-  platform::RectTransform* panel = nullptr;   // the rounded panel that holds the controls
+  UIPage* page = nullptr;                    // on the page object
+  platform::RectTransform* panel = nullptr;  // the rounded panel that holds the controls
 };
 
-BottomSheet BuildBottomSheet(platform::World& world, platform::Transform* canvas, const char* name, float height,
-                             GameAssets& assets, BottomSheetMotion motion = {});
+BottomSheet BuildBottomSheet(platform::World& world, platform::Transform* canvas, const char* name,
+                             float height, GameAssets& assets, BottomSheetMotion motion = {});
 
 }  // namespace clackworks::content

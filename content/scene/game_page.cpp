@@ -59,19 +59,24 @@ UICounter* BuildCounter(platform::World& world, platform::Transform* page, GameA
 }
 
 // A square button with a big glyph over a small caption.
-UIButton* BuildIconButton(platform::World& world, platform::Transform* bar, const char* name, float x, glm::vec4 face,
-                          const char* glyph, const char* caption, std::string_view eventName, GameAssets& assets) {
-  ButtonParts parts = BuildButtonLook(world, name, bar, anchor::kBottom, {x, kButtonsY}, {{220, 200}, face, 48, 12});
-  platform::RectTransform* glyphRect = UiRect(world, "Glyph", parts.root, anchor::kCenter, {0, 22}, {200, 110});
+UIButton* BuildIconButton(platform::World& world, platform::Transform* bar, const char* name, float x,
+                          glm::vec4 face, const char* glyph, const char* caption, std::string_view eventName,
+                          GameAssets& assets) {
+  ButtonParts parts =
+      BuildButtonLook(world, name, bar, anchor::kBottom, {x, kButtonsY}, {{220, 200}, face, 48, 12});
+  platform::RectTransform* glyphRect =
+      UiRect(world, "Glyph", parts.root, anchor::kCenter, {0, 22}, {200, 110});
   UiText(glyphRect->sceneObject(), glyph, 92, kWhite);
-  platform::RectTransform* captionRect = UiRect(world, "Caption", parts.root, anchor::kBottom, {0, 18}, {210, 50});
+  platform::RectTransform* captionRect =
+      UiRect(world, "Caption", parts.root, anchor::kBottom, {0, 18}, {210, 50});
   UiText(captionRect->sceneObject(), caption, 32, {1, 1, 1, 0.92f});
   return AddPushButton(parts, eventName, assets);
 }
 
 UIButton* BuildBuyButton(platform::World& world, platform::Transform* bar, GameAssets& assets) {
   const glm::vec4 green{0.25f, 0.74f, 0.38f, 1};
-  ButtonParts parts = BuildButtonLook(world, "Buy Button", bar, anchor::kBottom, {0, kButtonsY}, {{460, 200}, green, 48, 12});
+  ButtonParts parts =
+      BuildButtonLook(world, "Buy Button", bar, anchor::kBottom, {0, kButtonsY}, {{460, 200}, green, 48, 12});
   platform::RectTransform* title = UiRect(world, "Title", parts.root, anchor::kTop, {0, -18}, {440, 90});
   UiText(title->sceneObject(), "BUY TOY", 64, kWhite);
   // The price on a white pill: a status dot (tinted with the button) and the amount. The pill
@@ -103,12 +108,13 @@ GamePage BuildGamePage(platform::World& world, platform::Transform* canvas, Game
   platform::RectTransform* hint = UiRect(world, "Hint", root, anchor::kTop, {0, -198}, {1000, 56});
   UiText(hint->sceneObject(), "DRAG TOYS ONTO THE HANGERS  \u00B7  TAP A ROW TO SPEED IT UP", 29, kMuted);
 
-  platform::RectTransform* bar = UiRect(world, "Bottom Bar", root, anchor::kBottom, {0, 0}, {1080, kBarHeight});
-  page.speedUp = BuildIconButton(world, bar, "Speed Button", -370, {0.98f, 0.55f, 0.18f, 1}, "\u26A1", "SPEED x2",
-                                 Events::SPEED_UP, assets);
+  platform::RectTransform* bar =
+      UiRect(world, "Bottom Bar", root, anchor::kBottom, {0, 0}, {1080, kBarHeight});
+  page.speedUp = BuildIconButton(world, bar, "Speed Button", -370, {0.98f, 0.55f, 0.18f, 1}, "\u26A1",
+                                 "SPEED x2", Events::SPEED_UP, assets);
   page.buy = BuildBuyButton(world, bar, assets);
-  page.options = BuildIconButton(world, bar, "Options Button", 370, {0.36f, 0.45f, 0.75f, 1}, "\u2699", "OPTIONS",
-                                 Events::UI_OPTIONS_OPEN, assets);
+  page.options = BuildIconButton(world, bar, "Options Button", 370, {0.36f, 0.45f, 0.75f, 1}, "\u2699",
+                                 "OPTIONS", Events::UI_OPTIONS_OPEN, assets);
   auto* slide = bar->sceneObject().AddComponent<TweenPosition>([](TweenPosition& t) {
     t.valueIn = {0, 0, 0};
     t.valueOut = {0, -kBarHeight, 0};

@@ -10,8 +10,8 @@
 #include "content/templates/drag_token.h"
 #include "game/game_manager.h"
 #include "game/progress_keeper.h"
-#include "game/ui_welcome_back.h"
 #include "game/sdk_manager.h"
+#include "game/ui_welcome_back.h"
 #include "platform/core/world.h"
 
 namespace clackworks::content {

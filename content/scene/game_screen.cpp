@@ -29,8 +29,8 @@ std::string WhyNoPurchase() {
   return "";
 }
 
-void WireFeedback(platform::World& world, const GamePage& page, UIPopTip* popTip, UINotification* notification,
-                  TweenAlpha* hand) {
+void WireFeedback(platform::World& world, const GamePage& page, UIPopTip* popTip,
+                  UINotification* notification, TweenAlpha* hand) {
   const platform::Ref<UIPopTip> tips = popTip;
   page.buy->PointerClick.AddListener([tips] {
     const std::string why = WhyNoPurchase();

@@ -73,8 +73,8 @@ LatoHangerGroup* BuildGroup(platform::World& world, int row, GameAssets& assets)
   return group->AddComponent<LatoHangerGroup>([&](LatoHangerGroup& g) { g.hangers = hangers; });
 }
 
-platform::TextLabel* Label(platform::World& world, const char* name, platform::Transform& parent, glm::vec3 at,
-                           std::string text, float size, glm::vec4 color) {
+platform::TextLabel* Label(platform::World& world, const char* name, platform::Transform& parent,
+                           glm::vec3 at, std::string text, float size, glm::vec4 color) {
   platform::SceneObject* object = world.Create(name, &parent);
   object->transform().SetLocalPosition(at);
   return object->AddComponent<platform::TextLabel>([&](platform::TextLabel& label) {
@@ -112,7 +112,8 @@ void BuildPadlock(platform::World& world, platform::Transform& parent, glm::vec3
   platform::SceneObject* hole = world.Create("Keyhole", &padlock->transform());
   hole->transform().SetLocalPosition({0, -0.05f, -0.21f});
   hole->transform().SetLocalScale({0.16f, 0.16f, 0.05f});
-  hole->AddComponent<platform::MeshRenderer>([](platform::MeshRenderer& r) { r.mesh = platform::MeshKind::Sphere; });
+  hole->AddComponent<platform::MeshRenderer>(
+      [](platform::MeshRenderer& r) { r.mesh = platform::MeshKind::Sphere; });
   platform::Renderer& holeRenderer = *hole->GetComponent<platform::MeshRenderer>();
   platform::MaterialPropertyBlock block;
   block.SetColor(platform::kBaseColorProperty, {0.12f, 0.08f, 0.04f, 1});
@@ -139,10 +140,10 @@ LockArea* BuildLock(platform::World& world, int row, int areaLevel, int cost, pl
     s.size = {13.0f, 5.2f};
   });
   BuildPadlock(world, lock->transform(), {-3.3f, -0.1f, -0.3f}, assets);
-  Label(world, "Title", lock->transform(), {1.2f, 0.75f, -0.1f}, "UNLOCK ROW " + std::to_string(row + 1), 0.62f,
-        {0.78f, 0.84f, 1.0f, 1});
-  platform::TextLabel* price =
-      Label(world, "Price", lock->transform(), {1.2f, -0.45f, -0.1f}, "$" + std::to_string(cost), 1.3f, {1.0f, 0.84f, 0.3f, 1});
+  Label(world, "Title", lock->transform(), {1.2f, 0.75f, -0.1f}, "UNLOCK ROW " + std::to_string(row + 1),
+        0.62f, {0.78f, 0.84f, 1.0f, 1});
+  platform::TextLabel* price = Label(world, "Price", lock->transform(), {1.2f, -0.45f, -0.1f},
+                                     "$" + std::to_string(cost), 1.3f, {1.0f, 0.84f, 0.3f, 1});
   LockArea* area = lock->AddComponent<LockArea>([&](LockArea& a) {
     a.areaLevel = areaLevel;
     a.cost = cost;
@@ -168,7 +169,8 @@ HangerRows BuildHangerRows(platform::World& world, GameAssets& assets) {
     if (row == 0) continue;
     // The first unlock completes the mission the game start reported (mission 1).
     const int areaLevel = row - 1;
-    rows.locks.push_back(BuildLock(world, row, areaLevel, kRowUnlockCost[row - 1], group->sceneObject(), assets));
+    rows.locks.push_back(
+        BuildLock(world, row, areaLevel, kRowUnlockCost[row - 1], group->sceneObject(), assets));
     group->sceneObject().SetActive(false);
   }
   return rows;

@@ -15,7 +15,12 @@ void MusicSetting::Awake() {
   if (const auto field = record.find("enableMusic"); field != record.end() && field->is_boolean())
     enableMusic_ = field->get<bool>();
   const platform::Ref<MusicSetting> self(this);
-  world().Get<platform::EventBus>().Subscribe(kMusicSwitchEvent, [self] { if (self) self->OnSwitch(); }, "");
+  world().Get<platform::EventBus>().Subscribe(
+      kMusicSwitchEvent,
+      [self] {
+        if (self) self->OnSwitch();
+      },
+      "");
   Apply();
 }
 

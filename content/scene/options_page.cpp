@@ -65,9 +65,11 @@ Indicator BuildIndicator(platform::World& world, platform::Transform* parent, Ga
   return {indicator, trackColor};
 }
 
-UIButtonSwitch* BuildSwitch(platform::World& world, platform::Transform* sheet, const char* name, const char* icon,
-                            const char* title, glm::vec2 position, std::string_view eventName, GameAssets& assets) {
-  ButtonParts parts = BuildButtonLook(world, name, sheet, anchor::kTop, position, {{490, 128}, kRowFace, 36, 8});
+UIButtonSwitch* BuildSwitch(platform::World& world, platform::Transform* sheet, const char* name,
+                            const char* icon, const char* title, glm::vec2 position,
+                            std::string_view eventName, GameAssets& assets) {
+  ButtonParts parts =
+      BuildButtonLook(world, name, sheet, anchor::kTop, position, {{490, 128}, kRowFace, 36, 8});
   platform::RectTransform* label = UiRect(world, "Label", parts.root, anchor::kLeft, {30, 0}, {250, 80});
   UiText(label->sceneObject(), std::string(icon) + " " + title, 40, kWhite, platform::Alignment::MiddleLeft);
   const Indicator indicator = BuildIndicator(world, parts.root, assets);
@@ -90,12 +92,14 @@ UIButtonSwitch* BuildSwitch(platform::World& world, platform::Transform* sheet, 
   return button;
 }
 
-UIButtonSelector* BuildQualitySelector(platform::World& world, platform::Transform* sheet, GameAssets& assets) {
-  ButtonParts parts =
-      BuildButtonLook(world, "Quality Selector", sheet, anchor::kTop, {255, -280}, {{490, 128}, kRowFace, 36, 8});
+UIButtonSelector* BuildQualitySelector(platform::World& world, platform::Transform* sheet,
+                                       GameAssets& assets) {
+  ButtonParts parts = BuildButtonLook(world, "Quality Selector", sheet, anchor::kTop, {255, -280},
+                                      {{490, 128}, kRowFace, 36, 8});
   platform::RectTransform* label = UiRect(world, "Label", parts.root, anchor::kLeft, {30, 0}, {200, 80});
   UiText(label->sceneObject(), "\u2605 QUALITY", 36, kWhite, platform::Alignment::MiddleLeft);
-  platform::RectTransform* valueBox = UiRect(world, "Value Box", parts.root, anchor::kRight, {-20, 0}, {230, 88});
+  platform::RectTransform* valueBox =
+      UiRect(world, "Value Box", parts.root, anchor::kRight, {-20, 0}, {230, 88});
   UiShape(valueBox->sceneObject(), {0.09f, 0.11f, 0.20f, 1}, 44);
   platform::RectTransform* value = UiStretch(world, "Value", valueBox);
   value->SetSizeDelta({-60, 0});
@@ -124,7 +128,8 @@ UIButton* BuildCloseButton(platform::World& world, platform::Transform* sheet, G
 }  // namespace
 
 UIPage* BuildOptionsPage(platform::World& world, platform::Transform* canvas, GameAssets& assets) {
-  const BottomSheet bottomSheet = BuildBottomSheet(world, canvas, "Page Options", kOptionsSheetHeight, assets);
+  const BottomSheet bottomSheet =
+      BuildBottomSheet(world, canvas, "Page Options", kOptionsSheetHeight, assets);
   platform::SceneObject& page = bottomSheet.page->sceneObject();
   platform::RectTransform* sheet = bottomSheet.panel;
   platform::RectTransform* title = UiRect(world, "Title", sheet, {0, 1}, {48, -28}, {500, 90});

@@ -9,8 +9,8 @@
 
 namespace clackworks::content::layout {
 
-inline constexpr float kCameraDepth = 47;   // the token's depth, DragManger::kTokenDepth
-inline constexpr float kFieldOfView = 45;   // degrees, vertical
+inline constexpr float kCameraDepth = 47;  // the token's depth, DragManger::kTokenDepth
+inline constexpr float kFieldOfView = 45;  // degrees, vertical
 // The camera stands above the layout's centre, which balances the bands of the counter and of
 // the buttons and leaves the floating amounts of the top row room below the hint line.
 inline constexpr float kCameraY = 1.9f;
@@ -41,7 +41,7 @@ inline constexpr int kBoardRows = 2;
 inline constexpr float kCellPitch = 3.35f;
 inline constexpr float kCellSize = 3.0f;  // drop box and slot sprite; 0.35 apart
 inline constexpr float kBoardTopCellY = -3.8f;
-inline constexpr glm::vec2 kBoardPanelSize{kCellPitch * kBoardColumns + 0.5f, kCellPitch * kBoardRows + 0.5f};
+inline constexpr glm::vec2 kBoardPanelSize{kCellPitch * kBoardColumns + 0.5f, kCellPitch* kBoardRows + 0.5f};
 // A toy stands in its cell hanging from a pivot near the cell's top, at 70 % of a hanger toy's
 // size (2.8 wide at rest in a cell of 3).
 inline constexpr float kCellPivotY = 0.95f;
@@ -52,14 +52,15 @@ inline constexpr float kBackgroundZ = 30;
 inline constexpr float kCardZ = 1.2f;     // row cards and the board panel
 inline constexpr float kSlotZ = 0.8f;     // cell slots
 inline constexpr float kTapBoxZ = -1.8f;  // a row's tap box, in front of its toys
-inline constexpr float kLockZ = 1.1f;     // a lock's cover: just in front of its row's card (the row is hidden)
+inline constexpr float kLockZ = 1.1f;  // a lock's cover: just in front of its row's card (the row is hidden)
 
 inline glm::vec3 HangerPosition(int index) {
   return {kHangerSpacing * (static_cast<float>(index) - (kHangersPerRow - 1) * 0.5f), 0, 0};
 }
 inline glm::vec3 CellPosition(int index) {
   const int column = index % kBoardColumns, row = index / kBoardColumns;
-  return {kCellPitch * (static_cast<float>(column) - (kBoardColumns - 1) * 0.5f), kBoardTopCellY - kCellPitch * static_cast<float>(row), 0};
+  return {kCellPitch * (static_cast<float>(column) - (kBoardColumns - 1) * 0.5f),
+          kBoardTopCellY - kCellPitch * static_cast<float>(row), 0};
 }
 inline float BoardCenterY() { return kBoardTopCellY - kCellPitch * (kBoardRows - 1) * 0.5f; }
 

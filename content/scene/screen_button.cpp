@@ -16,15 +16,17 @@ void SquashOnPress(platform::Event<>& pointerDown, TweenScale* squash) {
   });
 }
 
-ButtonParts BuildButtonLook(platform::World& world, const char* name, platform::Transform* parent, glm::vec2 anchorPoint,
-                            glm::vec2 position, const ButtonLook& look) {
+ButtonParts BuildButtonLook(platform::World& world, const char* name, platform::Transform* parent,
+                            glm::vec2 anchorPoint, glm::vec2 position, const ButtonLook& look) {
   ButtonParts parts;
   parts.root = UiRect(world, name, parent, anchorPoint, position, look.size);
-  platform::RectTransform* edge = UiRect(world, "Edge", parts.root, anchor::kCenter, {0, -look.edgeDepth}, look.size);
+  platform::RectTransform* edge =
+      UiRect(world, "Edge", parts.root, anchor::kCenter, {0, -look.edgeDepth}, look.size);
   // The edge's sprite is a darker grey, so the shared tint makes it a shade of the face.
   const PanelStyle edgeStyle{{0.6f, 0.6f, 0.6f, 1}, {0, 0, 0, 0}, 0, look.radius, 1};
   parts.edge = UiImage(edge->sceneObject(),
-                       PanelSprite(static_cast<int>(look.size.x), static_cast<int>(look.size.y), edgeStyle), look.face);
+                       PanelSprite(static_cast<int>(look.size.x), static_cast<int>(look.size.y), edgeStyle),
+                       look.face);
   parts.face = UiShape(UiStretch(world, "Face", parts.root)->sceneObject(), look.face, look.radius,
                        platform::ProceduralShape::RoundedRectangle, true);
   parts.squash = parts.root->sceneObject().AddComponent<TweenScale>([](TweenScale& t) {

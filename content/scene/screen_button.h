@@ -38,8 +38,8 @@ struct ButtonParts {
 // Plays the squash on every raise of a button's pointer-down event.
 void SquashOnPress(platform::Event<>& pointerDown, TweenScale* squash);
 
-ButtonParts BuildButtonLook(platform::World& world, const char* name, platform::Transform* parent, glm::vec2 anchorPoint,
-                            glm::vec2 position, const ButtonLook& look);
+ButtonParts BuildButtonLook(platform::World& world, const char* name, platform::Transform* parent,
+                            glm::vec2 anchorPoint, glm::vec2 position, const ButtonLook& look);
 
 // A push button on the look: emits `eventName` on click, with the click sound, a light haptic
 // tick and the squash on press.

@@ -25,7 +25,8 @@ ScreenAreas BuildScreenAreas(platform::World& world, platform::Transform* canvas
   UiImage(input->sceneObject(), nullptr, {0, 0, 0, 0}, true);  // invisible, takes the pointer
   platform::RectTransform* ring = UiRect(world, "Click Circle", input, anchor::kCenter, {0, 0}, {150, 150});
   UiShape(ring->sceneObject(), kWhite, 0, platform::ProceduralShape::Ring)->thickness = 9;
-  ring->sceneObject().AddComponent<platform::CanvasGroup>([](platform::CanvasGroup& g) { g.blocksRaycasts = false; });
+  ring->sceneObject().AddComponent<platform::CanvasGroup>(
+      [](platform::CanvasGroup& g) { g.blocksRaycasts = false; });
   auto* ringAlpha = ring->sceneObject().AddComponent<TweenAlpha>([](TweenAlpha& t) {
     t.valueOut = 0.8f;  // Show() plays from the out value to the in value
     t.valueIn = 0;
@@ -56,10 +57,14 @@ ScreenAreas BuildScreenAreas(platform::World& world, platform::Transform* canvas
   hud.AddComponent<HudTidy>([](HudTidy& tidy) {
     for (float pivotY : layout::kRowY) tidy.lanes.push_back({pivotY, pivotY + layout::kAmountLaneAbovePivot});
   });
-  areas.damageNums = UiStretch(world, "Damage Num Area", canvas)->sceneObject().AddComponent<UIDamageNumArea>(
-      [&](UIDamageNumArea& a) { a.damageNumPrefab = Find(world, names::kDamageNum); });
-  areas.healthBars = UiStretch(world, "Health Bar Area", canvas)->sceneObject().AddComponent<UIHealthBarArea>(
-      [&](UIHealthBarArea& a) { a.healthBarPrefab = Find(world, names::kHealthBar); });
+  areas.damageNums = UiStretch(world, "Damage Num Area", canvas)
+                         ->sceneObject()
+                         .AddComponent<UIDamageNumArea>(
+                             [&](UIDamageNumArea& a) { a.damageNumPrefab = Find(world, names::kDamageNum); });
+  areas.healthBars = UiStretch(world, "Health Bar Area", canvas)
+                         ->sceneObject()
+                         .AddComponent<UIHealthBarArea>(
+                             [&](UIHealthBarArea& a) { a.healthBarPrefab = Find(world, names::kHealthBar); });
   return areas;
 }
 
@@ -114,7 +119,8 @@ UINotification* BuildNotification(platform::World& world, platform::Transform* c
     t.timeIn = 0.6f;
     t.startState = Tweenable::StartStateType::In;
   });
-  platform::RectTransform* indicatorArea = UiRect(world, "Indicator", banner, anchor::kLeft, {8, 0}, {88, 88});
+  platform::RectTransform* indicatorArea =
+      UiRect(world, "Indicator", banner, anchor::kLeft, {8, 0}, {88, 88});
   indicatorArea->sceneObject().AddComponent<platform::CanvasGroup>();
   auto* indicator = indicatorArea->sceneObject().AddComponent<TweenAlpha>([](TweenAlpha& t) {
     t.timeIn = 0.2f;
@@ -122,7 +128,8 @@ UINotification* BuildNotification(platform::World& world, platform::Transform* c
   });
   UiShape(UiStretch(world, "Disc", indicatorArea)->sceneObject(), {0.45f, 0.2f, 0.05f, 0.35f}, 0,
           platform::ProceduralShape::Circle);
-  platform::Image* icon = UiImage(UiStretch(world, "Icon", indicatorArea, 10)->sceneObject(), assets.sprites.bolt, kWhite);
+  platform::Image* icon =
+      UiImage(UiStretch(world, "Icon", indicatorArea, 10)->sceneObject(), assets.sprites.bolt, kWhite);
   platform::RectTransform* textArea = UiStretch(world, "Text Area", banner);
   textArea->SetSizeDelta({-150, 0});
   textArea->SetAnchoredPosition({50, 0});
@@ -135,8 +142,9 @@ UINotification* BuildNotification(platform::World& world, platform::Transform* c
   platform::TextLabel* text = UiText(textArea->sceneObject(), "", 42, kWhite);
   return root.AddComponent<UINotification>([&](UINotification& n) {
     n.showTime = 1.6f;
-    n.notificationInfos = {{kSpeedUpMessage, assets.sprites.bolt, "SPEED UP  x2  FOR 15 S", assets.sounds.unlock.get()},
-                           {DataManager::kSaveFailedMessage, assets.sprites.lock, DataManager::kSaveFailedText, nullptr}};
+    n.notificationInfos = {
+        {kSpeedUpMessage, assets.sprites.bolt, "SPEED UP  x2  FOR 15 S", assets.sounds.unlock.get()},
+        {DataManager::kSaveFailedMessage, assets.sprites.lock, DataManager::kSaveFailedText, nullptr}};
     n.icon = icon;
     n.text = text;
     n.fillHighlight = flash;
@@ -151,7 +159,8 @@ TweenAlpha* BuildFinger(platform::World& world, platform::Transform* canvas, Gam
   const glm::vec2 tip = HandFingertip();
   hand->SetPivot({tip.x, 1 - tip.y});
   UiImage(hand->sceneObject(), assets.sprites.hand, kWhite);
-  hand->sceneObject().AddComponent<platform::CanvasGroup>([](platform::CanvasGroup& g) { g.blocksRaycasts = false; });
+  hand->sceneObject().AddComponent<platform::CanvasGroup>(
+      [](platform::CanvasGroup& g) { g.blocksRaycasts = false; });
   auto* show = hand->sceneObject().AddComponent<TweenAlpha>([](TweenAlpha& t) {
     t.timeIn = 0.08f;
     t.timeOut = 0.35f;

@@ -13,8 +13,8 @@ constexpr glm::vec4 kCollectGreen{0.25f, 0.74f, 0.38f, 1};
 }  // namespace
 
 UIWelcomeBack* BuildWelcomePage(platform::World& world, platform::Transform* canvas, GameAssets& assets) {
-  const BottomSheet bottomSheet = BuildBottomSheet(world, canvas, "Page Welcome Back", kWelcomeSheetHeight, assets,
-                                                   {0.35f, platform::Ease::OutBack});
+  const BottomSheet bottomSheet = BuildBottomSheet(world, canvas, "Page Welcome Back", kWelcomeSheetHeight,
+                                                   assets, {0.35f, platform::Ease::OutBack});
   platform::RectTransform* sheet = bottomSheet.panel;
   platform::RectTransform* title = UiRect(world, "Title", sheet, {0, 1}, {48, -28}, {600, 90});
   UiText(title->sceneObject(), "WELCOME BACK", 58, kWhite, platform::Alignment::MiddleLeft);
@@ -22,10 +22,11 @@ UIWelcomeBack* BuildWelcomePage(platform::World& world, platform::Transform* can
   platform::TextLabel* amountText =
       UiText(amount->sceneObject(), "+ $0", 84, kGold, platform::Alignment::MiddleLeft);
   platform::RectTransform* away = UiRect(world, "Time Away", sheet, {0, 1}, {48, -335}, {984, 60});
-  platform::TextLabel* awayText = UiText(away->sceneObject(), "", 38, kMuted, platform::Alignment::MiddleLeft);
+  platform::TextLabel* awayText =
+      UiText(away->sceneObject(), "", 38, kMuted, platform::Alignment::MiddleLeft);
 
-  ButtonParts collect =
-      BuildButtonLook(world, "Collect Button", sheet, {1, 1}, {-48, -150}, {{380, 160}, kCollectGreen, 48, 12});
+  ButtonParts collect = BuildButtonLook(world, "Collect Button", sheet, {1, 1}, {-48, -150},
+                                        {{380, 160}, kCollectGreen, 48, 12});
   UiText(UiStretch(world, "Label", collect.root)->sceneObject(), "COLLECT", 64, kWhite);
   AddPushButton(collect, UIWelcomeBack::kCollectEvent, assets);
 

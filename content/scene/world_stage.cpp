@@ -48,8 +48,10 @@ void BuildSky(platform::World& world, GameAssets& assets) {
     float size;
     glm::vec4 color;
   };
-  const Glow glows[] = {{{-14, 20, 24}, 26, {0.35f, 0.45f, 1.0f, 0.10f}}, {{16, 9, 26}, 30, {0.65f, 0.4f, 1.0f, 0.08f}},
-                        {{-12, -8, 22}, 22, {0.3f, 0.8f, 0.9f, 0.06f}},  {{13, -22, 24}, 28, {1.0f, 0.6f, 0.35f, 0.06f}},
+  const Glow glows[] = {{{-14, 20, 24}, 26, {0.35f, 0.45f, 1.0f, 0.10f}},
+                        {{16, 9, 26}, 30, {0.65f, 0.4f, 1.0f, 0.08f}},
+                        {{-12, -8, 22}, 22, {0.3f, 0.8f, 0.9f, 0.06f}},
+                        {{13, -22, 24}, 28, {1.0f, 0.6f, 0.35f, 0.06f}},
                         {{2, 30, 28}, 34, {0.5f, 0.55f, 1.0f, 0.08f}}};
   for (const Glow& g : glows) {
     platform::SceneObject* light = world.Create("Sky Glow", &sky->transform());

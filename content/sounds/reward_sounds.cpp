@@ -18,8 +18,11 @@ namespace synth = platform::synth;
 // partials dying first. `brightness` scales the upper partials.
 Samples Bell(float hz, float seconds, float decay, float brightness) {
   const Partial partials[] = {
-      {1.00f, 1.00f, 1.00f}, {2.00f, 0.45f * brightness, 0.60f}, {3.00f, 0.20f * brightness, 0.45f},
-      {4.20f, 0.12f * brightness, 0.30f}, {5.40f, 0.08f * brightness, 0.25f},
+      {1.00f, 1.00f, 1.00f},
+      {2.00f, 0.45f * brightness, 0.60f},
+      {3.00f, 0.20f * brightness, 0.45f},
+      {4.20f, 0.12f * brightness, 0.30f},
+      {5.40f, 0.08f * brightness, 0.25f},
   };
   return Struck(hz, partials, seconds, decay);
 }

@@ -24,8 +24,7 @@ float Capsule(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius) {
 }
 
 // Distance to a closed polygon (negative inside), by the even-odd rule.
-template <std::size_t N>
-float Polygon(glm::vec2 p, const glm::vec2 (&v)[N]) {
+template <std::size_t N> float Polygon(glm::vec2 p, const glm::vec2 (&v)[N]) {
   float d = glm::dot(p - v[0], p - v[0]);
   bool inside = false;
   for (std::size_t i = 0, j = N - 1; i < N; j = i++) {
@@ -57,16 +56,19 @@ std::shared_ptr<platform::Sprite> Blank(const char* name, int width, int height)
 }
 
 void Put(platform::Sprite& sprite, int x, int y, glm::vec4 c) {
-  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(sprite.width) + static_cast<std::size_t>(x)) * 4;
+  const std::size_t i =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(sprite.width) + static_cast<std::size_t>(x)) *
+      4;
   const glm::vec4 clamped = glm::clamp(c, 0.0f, 1.0f);
-  for (int k = 0; k < 4; ++k) sprite.rgba[i + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(std::lround(clamped[k] * 255));
+  for (int k = 0; k < 4; ++k)
+    sprite.rgba[i + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(std::lround(clamped[k] * 255));
 }
 
 // Paints every pixel with `shade(p)`, p the pixel centre from the top-left.
-template <class Shade>
-void Paint(platform::Sprite& sprite, Shade&& shade) {
+template <class Shade> void Paint(platform::Sprite& sprite, Shade&& shade) {
   for (int y = 0; y < sprite.height; ++y)
-    for (int x = 0; x < sprite.width; ++x) Put(sprite, x, y, shade(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)));
+    for (int x = 0; x < sprite.width; ++x)
+      Put(sprite, x, y, shade(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)));
 }
 
 }  // namespace
@@ -118,7 +120,8 @@ platform::SpriteRef CoinSprite(int size) {
     c = glm::mix(c, face, Coverage(rimEdge));
     c = glm::mix(c, inner, Coverage(innerEdge) * 0.8f);
     // A soft highlight at the upper left.
-    const float glow = std::clamp(1 - glm::length(p - centre * glm::vec2(0.7f, 0.62f)) / (s * 0.28f), 0.0f, 1.0f);
+    const float glow =
+        std::clamp(1 - glm::length(p - centre * glm::vec2(0.7f, 0.62f)) / (s * 0.28f), 0.0f, 1.0f);
     c = glm::mix(c, glm::vec4(1, 0.97f, 0.85f, 1), glow * 0.55f);
     c.a = Coverage(outer);
     return c;
@@ -132,7 +135,8 @@ platform::SpriteRef BoltSprite(int size) {
   static const glm::vec2 kBolt[] = {{76, 6}, {30, 72}, {60, 72}, {48, 122}, {98, 50}, {68, 50}, {86, 6}};
   Paint(*sprite, [&](glm::vec2 p) {
     const float d = Polygon(p / k, kBolt) * k;
-    glm::vec4 c = glm::mix(glm::vec4(1.0f, 0.72f, 0.2f, 1), glm::vec4(1, 0.97f, 0.8f, 1), Coverage(d + 5 * k));
+    glm::vec4 c =
+        glm::mix(glm::vec4(1.0f, 0.72f, 0.2f, 1), glm::vec4(1, 0.97f, 0.8f, 1), Coverage(d + 5 * k));
     c.a = Coverage(d);
     return c;
   });
@@ -146,12 +150,12 @@ platform::SpriteRef HandSprite(int size) {
   const float k = static_cast<float>(size) / 256.0f;  // drawn on a 256 grid
   auto hand = [k](glm::vec2 q) {
     const glm::vec2 p = q / k;
-    float d = Capsule(p, {100, 38}, {100, 150}, 23);                  // index finger
-    d = std::min(d, RoundedBox(p, {132, 182}, {58, 52}, 36));        // palm
-    d = std::min(d, Capsule(p, {134, 132}, {134, 150}, 21));         // middle knuckle
-    d = std::min(d, Capsule(p, {162, 138}, {162, 156}, 20));         // ring knuckle
-    d = std::min(d, Capsule(p, {186, 148}, {186, 166}, 18));         // little knuckle
-    d = std::min(d, Capsule(p, {84, 186}, {50, 150}, 20));           // thumb
+    float d = Capsule(p, {100, 38}, {100, 150}, 23);           // index finger
+    d = std::min(d, RoundedBox(p, {132, 182}, {58, 52}, 36));  // palm
+    d = std::min(d, Capsule(p, {134, 132}, {134, 150}, 21));   // middle knuckle
+    d = std::min(d, Capsule(p, {162, 138}, {162, 156}, 20));   // ring knuckle
+    d = std::min(d, Capsule(p, {186, 148}, {186, 166}, 18));   // little knuckle
+    d = std::min(d, Capsule(p, {84, 186}, {50, 150}, 20));     // thumb
     return d * k;
   };
   const glm::vec4 skin{1.0f, 0.97f, 0.93f, 1}, outline{0.10f, 0.12f, 0.22f, 1};

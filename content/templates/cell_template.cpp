@@ -10,7 +10,8 @@
 
 namespace clackworks::content {
 
-Cell* BuildCell(platform::World& world, platform::Transform& parent, glm::vec3 localPosition, GameAssets& assets) {
+Cell* BuildCell(platform::World& world, platform::Transform& parent, glm::vec3 localPosition,
+                GameAssets& assets) {
   platform::SceneObject* cell = world.Create("Cell", &parent);
   cell->SetTag("Cell");
   cell->transform().SetLocalPosition(localPosition);

@@ -14,6 +14,7 @@ namespace clackworks::content {
 struct GameAssets;
 
 // An empty cell under `parent` (the board) at `localPosition`.
-Cell* BuildCell(platform::World& world, platform::Transform& parent, glm::vec3 localPosition, GameAssets& assets);
+Cell* BuildCell(platform::World& world, platform::Transform& parent, glm::vec3 localPosition,
+                GameAssets& assets);
 
 }  // namespace clackworks::content

@@ -17,16 +17,16 @@ namespace {
 
 struct BurstLook {
   const char* name;
-  glm::vec4 color;        // may be brighter than 1: the bloom of High and Ultra picks it up
-  float flashSize;        // world units
+  glm::vec4 color;  // may be brighter than 1: the bloom of High and Ultra picks it up
+  float flashSize;  // world units
   int sparks;
   platform::ParticleRange sparkSpeed;
   platform::ParticleRange sparkSize;
-  float ringRadius;       // world units, at the end of its growth
+  float ringRadius;  // world units, at the end of its growth
   float ringWidth;
   float ringSeconds;
-  float seconds;          // until the effect is removed
-  bool pop;               // play the merge pop
+  float seconds;  // until the effect is removed
+  bool pop;       // play the merge pop
 };
 
 platform::ParticleSystem* Emitter(platform::World& world, const char* name, platform::Transform& parent) {
@@ -88,7 +88,8 @@ platform::SceneObject* BuildBurst(platform::World& world, platform::Transform* p
 
   if (look.pop && !assets.sounds.popClips.empty()) {
     const auto& clips = assets.sounds.popClips;
-    const auto clip = clips[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(clips.size())))];
+    const auto clip =
+        clips[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(clips.size())))];
     root->AddComponent<platform::AudioSource>([&](platform::AudioSource& source) {
       source.SetClip(clip);
       source.SetVolume(0.7f);
@@ -116,14 +117,32 @@ platform::Template BurstTemplate(const BurstLook& look, GameAssets& assets) {
 }  // namespace
 
 platform::Template ClackEffectTemplate(GameAssets& assets) {
-  return BurstTemplate({names::kClackEffect, {1.6f, 1.5f, 1.3f, 1}, 0.9f, 9, {2.0f, 4.0f}, {0.07f, 0.13f}, 0.55f,
-                        0.05f, 0.18f, 0.5f, false},
+  return BurstTemplate({names::kClackEffect,
+                        {1.6f, 1.5f, 1.3f, 1},
+                        0.9f,
+                        9,
+                        {2.0f, 4.0f},
+                        {0.07f, 0.13f},
+                        0.55f,
+                        0.05f,
+                        0.18f,
+                        0.5f,
+                        false},
                        assets);
 }
 
 platform::Template MergeEffectTemplate(GameAssets& assets) {
-  return BurstTemplate({names::kMergeEffect, {1.9f, 1.55f, 0.7f, 1}, 2.6f, 22, {3.0f, 6.5f}, {0.1f, 0.22f}, 1.7f,
-                        0.09f, 0.3f, 0.9f, true},
+  return BurstTemplate({names::kMergeEffect,
+                        {1.9f, 1.55f, 0.7f, 1},
+                        2.6f,
+                        22,
+                        {3.0f, 6.5f},
+                        {0.1f, 0.22f},
+                        1.7f,
+                        0.09f,
+                        0.3f,
+                        0.9f,
+                        true},
                        assets);
 }
 

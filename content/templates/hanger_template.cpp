@@ -9,8 +9,8 @@
 
 namespace clackworks::content {
 
-LatoHanger* BuildHanger(platform::World& world, platform::Transform& parent, glm::vec3 localPosition, int level,
-                        GameAssets& assets) {
+LatoHanger* BuildHanger(platform::World& world, platform::Transform& parent, glm::vec3 localPosition,
+                        int level, GameAssets& assets) {
   platform::SceneObject* hanger = world.Create("Hanger", &parent);
   hanger->SetTag("Hanger");
   hanger->transform().SetLocalPosition(localPosition);

@@ -18,7 +18,7 @@ inline constexpr int kEmptySlot = -1;
 
 // A hanger under `parent` at `localPosition`; its slot shows a toy of `level`, or is hidden for
 // kEmptySlot.
-LatoHanger* BuildHanger(platform::World& world, platform::Transform& parent, glm::vec3 localPosition, int level,
-                        GameAssets& assets);
+LatoHanger* BuildHanger(platform::World& world, platform::Transform& parent, glm::vec3 localPosition,
+                        int level, GameAssets& assets);
 
 }  // namespace clackworks::content

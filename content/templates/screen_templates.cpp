@@ -58,8 +58,10 @@ platform::SceneObject* BuildHudItem(platform::World& world, platform::Transform*
   return &root->sceneObject();
 }
 
-platform::SceneObject* BuildPopTipItem(platform::World& world, platform::Transform* parent, GameAssets& assets) {
-  platform::RectTransform* root = UiRect(world, names::kPopTipItem, parent, anchor::kCenter, {0, 0}, {620, 96});
+platform::SceneObject* BuildPopTipItem(platform::World& world, platform::Transform* parent,
+                                       GameAssets& assets) {
+  platform::RectTransform* root =
+      UiRect(world, names::kPopTipItem, parent, anchor::kCenter, {0, 0}, {620, 96});
   AddStepTweens(root->sceneObject());
   UiShape(UiStretch(world, "Background", root)->sceneObject(), {0.16f, 0.19f, 0.34f, 1}, 48);
   platform::TextLabel* text = UiText(UiStretch(world, "Text", root, 12)->sceneObject(), "", 40, kWhite);
@@ -71,8 +73,10 @@ platform::SceneObject* BuildPopTipItem(platform::World& world, platform::Transfo
 }
 
 platform::SceneObject* BuildDamageNum(platform::World& world, platform::Transform* parent) {
-  platform::RectTransform* root = UiRect(world, names::kDamageNum, parent, anchor::kCenter, {0, 0}, {240, 80});
-  root->sceneObject().AddComponent<platform::CanvasGroup>([](platform::CanvasGroup& g) { g.blocksRaycasts = false; });
+  platform::RectTransform* root =
+      UiRect(world, names::kDamageNum, parent, anchor::kCenter, {0, 0}, {240, 80});
+  root->sceneObject().AddComponent<platform::CanvasGroup>(
+      [](platform::CanvasGroup& g) { g.blocksRaycasts = false; });
   root->sceneObject().AddComponent<FXAlphaCurve>([](FXAlphaCurve& fade) {
     fade.curve = platform::Curve{{0, 1}, {0.6f, 1}, {1, 0}};
     fade.duration = 1;
@@ -93,18 +97,20 @@ platform::SceneObject* BuildDamageNum(platform::World& world, platform::Transfor
 }
 
 // A slider whose fill spans a stretched area inset by `inset`.
-platform::Slider* BuildSlider(platform::World& world, platform::RectTransform& rect, float inset, glm::vec4 color,
-                              float radius) {
+platform::Slider* BuildSlider(platform::World& world, platform::RectTransform& rect, float inset,
+                              glm::vec4 color, float radius) {
   platform::RectTransform* area = UiStretch(world, "Fill Area", &rect, inset);
   platform::RectTransform* fill = UiStretch(world, "Fill", area);
   UiShape(fill->sceneObject(), color, radius);
-  auto* slider = rect.sceneObject().AddComponent<platform::Slider>([&](platform::Slider& s) { s.fillRect = fill; });
+  auto* slider =
+      rect.sceneObject().AddComponent<platform::Slider>([&](platform::Slider& s) { s.fillRect = fill; });
   slider->SetValue(1);
   return slider;
 }
 
 platform::SceneObject* BuildHealthBar(platform::World& world, platform::Transform* parent) {
-  platform::RectTransform* root = UiRect(world, names::kHealthBar, parent, anchor::kCenter, {0, 0}, {300, 34});
+  platform::RectTransform* root =
+      UiRect(world, names::kHealthBar, parent, anchor::kCenter, {0, 0}, {300, 34});
   platform::SceneObject& bar = root->sceneObject();
   UiShape(UiStretch(world, "Background", root)->sceneObject(), {0.05f, 0.06f, 0.12f, 0.85f}, 17);
 
@@ -150,11 +156,15 @@ platform::SceneObject* BuildHealthBar(platform::World& world, platform::Transfor
 }  // namespace
 
 void RegisterScreenTemplates(platform::World& world, GameAssets& assets) {
-  world.RegisterTemplate(names::kHudItem, [](platform::World& w, platform::Transform* p) { return BuildHudItem(w, p); });
-  world.RegisterTemplate(names::kPopTipItem,
-                         [&assets](platform::World& w, platform::Transform* p) { return BuildPopTipItem(w, p, assets); });
-  world.RegisterTemplate(names::kDamageNum, [](platform::World& w, platform::Transform* p) { return BuildDamageNum(w, p); });
-  world.RegisterTemplate(names::kHealthBar, [](platform::World& w, platform::Transform* p) { return BuildHealthBar(w, p); });
+  world.RegisterTemplate(names::kHudItem,
+                         [](platform::World& w, platform::Transform* p) { return BuildHudItem(w, p); });
+  world.RegisterTemplate(names::kPopTipItem, [&assets](platform::World& w, platform::Transform* p) {
+    return BuildPopTipItem(w, p, assets);
+  });
+  world.RegisterTemplate(names::kDamageNum,
+                         [](platform::World& w, platform::Transform* p) { return BuildDamageNum(w, p); });
+  world.RegisterTemplate(names::kHealthBar,
+                         [](platform::World& w, platform::Transform* p) { return BuildHealthBar(w, p); });
 }
 
 }  // namespace clackworks::content

@@ -15,8 +15,7 @@
 namespace clackworks::content {
 namespace {
 
-template <class T>
-void RegisterHolder(platform::World& world, const char* name) {
+template <class T> void RegisterHolder(platform::World& world, const char* name) {
   world.RegisterTemplate(name, [name](platform::World& w, platform::Transform* parent) {
     platform::SceneObject* root = w.Create(name, parent);
     root->AddComponent<T>();

@@ -19,8 +19,8 @@ namespace clackworks::content {
 
 class ToyLabel : public platform::Component {
  public:
-  float maxWidth = 1;         // the widest the text may be, in the parent's units
-  float minNarrowing = 0.62f;  // the thinnest the digits are drawn, as a share of their width
+  float maxWidth = 1;           // the widest the text may be, in the parent's units
+  float minNarrowing = 0.62f;   // the thinnest the digits are drawn, as a share of their width
   float outlineOffset = 0.05f;  // how far each outline copy stands out, in the label's units
   glm::vec4 outlineColor{0.05f, 0.04f, 0.10f, 0.85f};
 

@@ -21,8 +21,8 @@ namespace {
 constexpr float kLabelSize = 0.76f;
 // The label may take this share of its sphere's diameter.
 constexpr float kLabelWidthOfSphere = 0.86f;
-constexpr float kTokenLift = -1.5f;        // the token's look, toward the camera
-constexpr float kTokenScale = 0.8f;        // the toy in the hand, a little smaller than on a hanger
+constexpr float kTokenLift = -1.5f;  // the token's look, toward the camera
+constexpr float kTokenScale = 0.8f;  // the toy in the hand, a little smaller than on a hanger
 constexpr float kKnobDiameter = 0.3f;
 
 platform::Transform* Part(platform::World& world, const char* name, platform::Transform& parent) {
@@ -32,7 +32,8 @@ platform::Transform* Part(platform::World& world, const char* name, platform::Tr
 // A sphere with its string (see the header for why the string sits below the sphere).
 platform::Transform* BuildSphere(platform::World& world, const char* sphereName, const char* lineName,
                                  platform::Transform& parent, bool trail, GameAssets& assets,
-                                 platform::Ref<platform::Transform>& line, platform::Ref<platform::TrailRenderer>& trailOut) {
+                                 platform::Ref<platform::Transform>& line,
+                                 platform::Ref<platform::TrailRenderer>& trailOut) {
   platform::Transform* sphere = Part(world, sphereName, parent);
   sphere->SetLocalScale(glm::vec3(2 * kSphereRadius));
   // The mesh renderer comes first: the toy colours the first renderer of its spheres.
@@ -83,9 +84,12 @@ platform::TextLabel* BuildLabel(platform::World& world, const char* name, platfo
 
 float ToyScale(ToyPlace place) {
   switch (place) {
-    case ToyPlace::Cell: return layout::kCellToyScale;
-    case ToyPlace::Token: return kTokenScale;
-    case ToyPlace::Hanger: break;
+    case ToyPlace::Cell:
+      return layout::kCellToyScale;
+    case ToyPlace::Token:
+      return kTokenScale;
+    case ToyPlace::Hanger:
+      break;
   }
   return 1;
 }
@@ -111,8 +115,10 @@ void PoseAtRest(Lato& toy) {
     toy.sphereR->SetLocalPosition(toy.spherePosR);
     toy.sphereR->SetLocalRotation(platform::LookRotation(-toy.spherePosR, platform::kUp));
   }
-  if (toy.textL) toy.textL->transform().SetLocalPosition({toy.spherePosL.x, toy.spherePosL.y, -toy.sphereRadius});
-  if (toy.textR) toy.textR->transform().SetLocalPosition({toy.spherePosR.x, toy.spherePosR.y, -toy.sphereRadius});
+  if (toy.textL)
+    toy.textL->transform().SetLocalPosition({toy.spherePosL.x, toy.spherePosL.y, -toy.sphereRadius});
+  if (toy.textR)
+    toy.textR->transform().SetLocalPosition({toy.spherePosR.x, toy.spherePosR.y, -toy.sphereRadius});
 }
 
 Lato* BuildToy(platform::World& world, platform::Transform& parent, ToyPlace place, GameAssets& assets) {

@@ -85,7 +85,8 @@ class RecolorButton : public Component, public PointerClickHandler {
   void Recolor() {
     ++clicks;
     for (std::size_t i = 0; i < spheres.size(); ++i)
-      if (MeshRenderer* sphere = spheres[i].get()) SetColor(*sphere, kPalette[(i + static_cast<std::size_t>(clicks)) % kPalette.size()]);
+      if (MeshRenderer* sphere = spheres[i].get())
+        SetColor(*sphere, kPalette[(i + static_cast<std::size_t>(clicks)) % kPalette.size()]);
     if (counter) counter->SetText("Clicks: <color=#FFD34D>" + std::to_string(clicks) + "</color>");
   }
 
@@ -106,7 +107,8 @@ class ProgressLoop : public Component {
  public:
   float seconds = 4;
   void Update() override {
-    if (auto* slider = GetComponent<Slider>()) slider->SetNormalizedValue(std::fmod(Time::Elapsed() / seconds, 1.0f));
+    if (auto* slider = GetComponent<Slider>())
+      slider->SetNormalizedValue(std::fmod(Time::Elapsed() / seconds, 1.0f));
   }
 };
 
@@ -138,8 +140,8 @@ SpriteRef ButtonSprite() {
   return sprite;
 }
 
-RectTransform* AddRect(World& world, const std::string& name, Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                       glm::vec2 size) {
+RectTransform* AddRect(World& world, const std::string& name, Transform* parent, glm::vec2 anchor,
+                       glm::vec2 position, glm::vec2 size) {
   SceneObject* object = world.CreateWith<RectTransform>(name, parent);
   auto* rect = static_cast<RectTransform*>(&object->transform());
   rect->SetAnchors(anchor, anchor);
@@ -162,15 +164,26 @@ void BuildWorld(World& world, std::vector<Ref<MeshRenderer>>& spheres) {
   camera->SetTag("MainCamera");
   camera->transform().SetPosition({0, 2.4f, -17});
   camera->transform().SetEulerAngles({8, 0, 0});
-  camera->AddComponent<Camera>([](Camera& c) { c.backgroundColor = {0.11f, 0.13f, 0.2f, 1}; c.fieldOfView = 50; });
+  camera->AddComponent<Camera>([](Camera& c) {
+    c.backgroundColor = {0.11f, 0.13f, 0.2f, 1};
+    c.fieldOfView = 50;
+  });
   camera->AddComponent<PostProcessVolume>();  // no profile: each quality level's own look
 
   SceneObject* sun = world.Create("Key Light");
   sun->transform().SetEulerAngles({40, 25, 0});
-  sun->AddComponent<Light>([](Light& l) { l.type = LightType::Directional; l.intensity = 1.1f; l.color = {1, 0.96f, 0.9f, 1}; });
+  sun->AddComponent<Light>([](Light& l) {
+    l.type = LightType::Directional;
+    l.intensity = 1.1f;
+    l.color = {1, 0.96f, 0.9f, 1};
+  });
   SceneObject* fill = world.Create("Fill Light");
   fill->transform().SetPosition({-4, 2, -5});
-  fill->AddComponent<Light>([](Light& l) { l.intensity = 0.5f; l.range = 12; l.color = {0.6f, 0.75f, 1, 1}; });
+  fill->AddComponent<Light>([](Light& l) {
+    l.intensity = 0.5f;
+    l.range = 12;
+    l.color = {0.6f, 0.75f, 1, 1};
+  });
 
   auto material = std::make_shared<Material>();
   material->name = "Glossy";
@@ -180,14 +193,20 @@ void BuildWorld(World& world, std::vector<Ref<MeshRenderer>>& spheres) {
   SceneObject* bar = world.Create("Bar");
   bar->transform().SetPosition({0, 3.2f, 0});
   bar->transform().SetLocalScale({7, 0.25f, 0.25f});
-  bar->AddComponent<MeshRenderer>([&](MeshRenderer& r) { r.mesh = MeshKind::Box; r.material = material; });
+  bar->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+    r.mesh = MeshKind::Box;
+    r.material = material;
+  });
   SetColor(*bar->GetComponent<MeshRenderer>(), {0.55f, 0.42f, 0.32f, 1});
   bar->AddComponent<WireBounds>();
 
   for (int i = 0; i < 5; ++i) {
     SceneObject* pivot = world.Create("Pendulum " + std::to_string(i + 1));
     pivot->transform().SetPosition({-2.6f + 1.3f * static_cast<float>(i), 3.1f, 0});
-    pivot->AddComponent<Swing>([i](Swing& s) { s.phase = 0.13f * static_cast<float>(i); s.amplitude = 6 + 2.0f * static_cast<float>(i % 2); });
+    pivot->AddComponent<Swing>([i](Swing& s) {
+      s.phase = 0.13f * static_cast<float>(i);
+      s.amplitude = 6 + 2.0f * static_cast<float>(i % 2);
+    });
     SceneObject* string = world.Create("String", &pivot->transform());
     string->AddComponent<TubeRenderer>([&](TubeRenderer& t) {
       t.radius = 0.03f;
@@ -199,7 +218,10 @@ void BuildWorld(World& world, std::vector<Ref<MeshRenderer>>& spheres) {
     SceneObject* ball = world.Create("Ball", &pivot->transform());
     ball->transform().SetLocalPosition({0, -3.8f, 0});
     ball->transform().SetLocalScale(glm::vec3(1.2f));
-    auto* renderer = ball->AddComponent<MeshRenderer>([&](MeshRenderer& r) { r.mesh = MeshKind::Sphere; r.material = material; });
+    auto* renderer = ball->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+      r.mesh = MeshKind::Sphere;
+      r.material = material;
+    });
     SetColor(*renderer, kPalette[static_cast<std::size_t>(i) % kPalette.size()]);
     spheres.push_back(renderer);
     if (i == 4) {
@@ -239,13 +261,19 @@ void BuildWorld(World& world, std::vector<Ref<MeshRenderer>>& spheres) {
   SceneObject* capsule = world.Create("Capsule");
   capsule->transform().SetPosition({-2.6f, -1.4f, 0.5f});
   capsule->transform().SetLocalScale(glm::vec3(0.7f));
-  capsule->AddComponent<MeshRenderer>([&](MeshRenderer& r) { r.mesh = MeshKind::Capsule; r.material = material; });
+  capsule->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+    r.mesh = MeshKind::Capsule;
+    r.material = material;
+  });
   SetColor(*capsule->GetComponent<MeshRenderer>(), {0.3f, 0.85f, 0.85f, 1});
 
   SceneObject* cylinder = world.Create("Cylinder");
   cylinder->transform().SetPosition({2.6f, -1.6f, 0.5f});
   cylinder->transform().SetLocalScale({0.9f, 0.5f, 0.9f});
-  cylinder->AddComponent<MeshRenderer>([&](MeshRenderer& r) { r.mesh = MeshKind::Cylinder; r.material = material; });
+  cylinder->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+    r.mesh = MeshKind::Cylinder;
+    r.material = material;
+  });
   SetColor(*cylinder->GetComponent<MeshRenderer>(), {0.95f, 0.45f, 0.6f, 1});
 
   SceneObject* sparks = world.Create("Sparks");
@@ -280,8 +308,10 @@ ExampleScene BuildCanvas(World& world, std::vector<Ref<MeshRenderer>> spheres) {
     p.SetColor({0.05f, 0.06f, 0.1f, 0.7f});
     p.raycastTarget = false;
   });
-  RectTransform* counterRect = AddRect(world, "Counter", &header->transform(), {0.5f, 0.5f}, {40, 0}, {760, 120});
-  TextLabel* counter = AddLabel(counterRect->sceneObject(), "Clicks: <color=#FFD34D>0</color>", 64, {1, 1, 1, 1});
+  RectTransform* counterRect =
+      AddRect(world, "Counter", &header->transform(), {0.5f, 0.5f}, {40, 0}, {760, 120});
+  TextLabel* counter =
+      AddLabel(counterRect->sceneObject(), "Clicks: <color=#FFD34D>0</color>", 64, {1, 1, 1, 1});
   RectTransform* dot = AddRect(world, "Dot", &header->transform(), {0, 0.5f}, {90, 0}, {80, 80});
   dot->sceneObject().AddComponent<ProceduralImage>([](ProceduralImage& p) {
     p.shape = ProceduralShape::Circle;
@@ -317,14 +347,16 @@ ExampleScene BuildCanvas(World& world, std::vector<Ref<MeshRenderer>> spheres) {
     image.sprite = ButtonSprite();
     image.SetColor({0.98f, 0.55f, 0.2f, 1});
   });
-  RectTransform* labelRect = AddRect(world, "Label", &buttonRect->transform(), {0.5f, 0.5f}, {0, 4}, {520, 160});
+  RectTransform* labelRect =
+      AddRect(world, "Label", &buttonRect->transform(), {0.5f, 0.5f}, {0, 4}, {520, 160});
   AddLabel(labelRect->sceneObject(), "New colours", 72, {1, 1, 1, 1});
   buttonRect->sceneObject().AddComponent<RecolorButton>([&](RecolorButton& b) {
     b.spheres = std::move(spheres);
     b.counter = counter;
   });
   RectTransform* hint = AddRect(world, "Hint", canvas, {0.5f, 0}, {0, 70}, {1000, 60});
-  AddLabel(hint->sceneObject(), "F1 inspector \u00B7 F2 debug lines \u00B7 Esc quits", 34, {0.75f, 0.8f, 0.9f, 0.8f});
+  AddLabel(hint->sceneObject(), "F1 inspector \u00B7 F2 debug lines \u00B7 Esc quits", 34,
+           {0.75f, 0.8f, 0.9f, 0.8f});
   return {&buttonRect->sceneObject()};
 }
 

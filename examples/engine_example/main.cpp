@@ -97,11 +97,13 @@ int main(int argc, char** argv) {
       return 0;
     }
     std::string error;
-    if (!platform::RenderHeadlessScreenshot(world, options.screenshot, options.width, options.height, &error)) {
+    if (!platform::RenderHeadlessScreenshot(world, options.screenshot, options.width, options.height,
+                                            &error)) {
       std::fprintf(stderr, "engine_example: %s\n", error.c_str());
       return 1;
     }
-    std::printf("engine_example: wrote %s (%dx%d, %s)\n", options.screenshot.c_str(), options.width, options.height,
+    std::printf("engine_example: wrote %s (%dx%d, %s)\n", options.screenshot.c_str(), options.width,
+                options.height,
                 platform::Quality::Names()[static_cast<std::size_t>(platform::Quality::Level())].c_str());
     return 0;
   }

@@ -63,7 +63,8 @@ float AudioClip::Peak() const {
   return *peak_;
 }
 
-AudioClipRef AudioClip::Create(std::string name, std::vector<float> interleaved, int channels, int frequency) {
+AudioClipRef AudioClip::Create(std::string name, std::vector<float> interleaved, int channels,
+                               int frequency) {
   if (!ValidFormat(name, channels, frequency)) return nullptr;
   if (!WholeFrames(interleaved, channels)) {
     Log::Warning("AudioClip '" + name + "': data is not a whole number of frames");

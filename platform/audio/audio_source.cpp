@@ -61,7 +61,8 @@ float AudioSource::Time() const {
 }
 
 void AudioSource::SetTime(float seconds) {
-  if (settings_.clip && std::isfinite(seconds)) Seek(static_cast<double>(seconds) * settings_.clip->Frequency());
+  if (settings_.clip && std::isfinite(seconds))
+    Seek(static_cast<double>(seconds) * settings_.clip->Frequency());
 }
 
 void AudioSource::SetTimeSamples(int samples) { Seek(samples); }
@@ -106,7 +107,9 @@ void AudioSource::Advance(double seconds) {
 void AudioSource::FillVoice(VoiceState& voice) const {
   const float pitch = std::abs(settings_.pitch);
   switch (playback_.phase) {
-    case Phase::Stopped: voice.phase = VoiceState::Phase::Silent; break;
+    case Phase::Stopped:
+      voice.phase = VoiceState::Phase::Silent;
+      break;
     case Phase::Playing:
       voice.phase = playback_.delay > 0 ? VoiceState::Phase::Silent
                     : pitch > 0         ? VoiceState::Phase::Sounding

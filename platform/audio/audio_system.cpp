@@ -61,7 +61,8 @@ void AudioSystem::Remove(AudioListener& listener) {
 
 // ---- Output
 
-void AudioSystem::ReplaceBackend(std::unique_ptr<AudioBackend> backend, Output output, OpenAlBackend* loopback) {
+void AudioSystem::ReplaceBackend(std::unique_ptr<AudioBackend> backend, Output output,
+                                 OpenAlBackend* loopback) {
   for (AudioSource* source : sources_) {
     if (source->voice_ != AudioBackend::kNoVoice) backend_->DestroyVoice(source->voice_);
     source->voice_ = AudioBackend::kNoVoice;

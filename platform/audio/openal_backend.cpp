@@ -43,8 +43,7 @@ void Mirrored(glm::vec3 v, ALfloat out[3]) {
   out[2] = -v.z;
 }
 
-template <class F>
-F Proc(ALCdevice* device, const char* name) {
+template <class F> F Proc(ALCdevice* device, const char* name) {
   return reinterpret_cast<F>(alcGetProcAddress(device, name));
 }
 
@@ -100,8 +99,16 @@ bool OpenAlBackend::Start(std::string& error) {
       return false;
     }
     // Plain, repeatable output: no head-related filtering, no limiter bending the levels.
-    attributes = {ALC_FORMAT_CHANNELS_SOFT, layout, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                  ALC_FREQUENCY, frequency_, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE};
+    attributes = {ALC_FORMAT_CHANNELS_SOFT,
+                  layout,
+                  ALC_FORMAT_TYPE_SOFT,
+                  ALC_FLOAT_SOFT,
+                  ALC_FREQUENCY,
+                  frequency_,
+                  ALC_HRTF_SOFT,
+                  ALC_FALSE,
+                  ALC_OUTPUT_LIMITER_SOFT,
+                  ALC_FALSE};
   }
 #endif
   attributes.push_back(0);
@@ -162,7 +169,8 @@ AudioBackend::VoiceId OpenAlBackend::CreateVoice() {
 }
 
 void OpenAlBackend::DestroyVoice(VoiceId id) {
-  if (id < 0 || static_cast<std::size_t>(id) >= voices_.size() || !voices_[static_cast<std::size_t>(id)].used) return;
+  if (id < 0 || static_cast<std::size_t>(id) >= voices_.size() || !voices_[static_cast<std::size_t>(id)].used)
+    return;
   MakeCurrent();
   Voice& voice = voices_[static_cast<std::size_t>(id)];
   alDeleteSources(1, &voice.source);
@@ -185,7 +193,8 @@ void OpenAlBackend::BeginSync(const ListenerState& listener) {
 }
 
 void OpenAlBackend::SyncVoice(VoiceId id, const VoiceState& state) {
-  if (id < 0 || static_cast<std::size_t>(id) >= voices_.size() || !voices_[static_cast<std::size_t>(id)].used) return;
+  if (id < 0 || static_cast<std::size_t>(id) >= voices_.size() || !voices_[static_cast<std::size_t>(id)].used)
+    return;
   Voice& voice = voices_[static_cast<std::size_t>(id)];
   const ALuint source = voice.source;
   using Phase = VoiceState::Phase;
@@ -209,7 +218,8 @@ void OpenAlBackend::SyncVoice(VoiceId id, const VoiceState& state) {
   alSourcef(source, AL_REFERENCE_DISTANCE, state.minDistance);
   alSourcef(source, AL_MAX_DISTANCE, std::max(state.maxDistance, state.minDistance));
 
-  const bool restart = voice.phase == Phase::Silent || state.startSerial != voice.startSerial || state.clip != voice.clip;
+  const bool restart =
+      voice.phase == Phase::Silent || state.startSerial != voice.startSerial || state.clip != voice.clip;
   if (restart) {
     alSourceStop(source);
     if (state.clip != voice.clip) {
@@ -247,8 +257,10 @@ void OpenAlBackend::Render(double seconds) {
   constexpr long long kSlice = 4096;
   for (long long done = 0; done < frames; done += kSlice) {
     const long long count = std::min(kSlice, frames - done);
-    renderSamples_(device_, rendered_.data() + start + static_cast<std::size_t>(done) * static_cast<std::size_t>(channels_),
-                   static_cast<ALCsizei>(count));
+    renderSamples_(
+        device_,
+        rendered_.data() + start + static_cast<std::size_t>(done) * static_cast<std::size_t>(channels_),
+        static_cast<ALCsizei>(count));
   }
 }
 
@@ -274,8 +286,9 @@ unsigned OpenAlBackend::BufferFor(const AudioClipRef& clip) {
                  static_cast<ALsizei>(data.size() * sizeof(float)), clip->Frequency());
   } else {
     std::vector<std::int16_t> pcm(data.size());
-    std::transform(data.begin(), data.end(), pcm.begin(),
-                   [](float s) { return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
+    std::transform(data.begin(), data.end(), pcm.begin(), [](float s) {
+      return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+    });
     alBufferData(id, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip->Frequency());
   }

@@ -15,7 +15,8 @@ namespace {
 #if CLACKWORKS_QUIET_ALSA
 // The ALSA library's error handler type, declared here so the build needs no ALSA headers: the
 // library is loaded only where it is installed, as OpenAL itself loads it.
-using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt,
+                                  ...);
 using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
 
 extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -25,7 +26,8 @@ extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*,
 void QuietAlsa() {
   void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
   if (!alsa) return;
-  if (auto set = reinterpret_cast<SetAlsaErrorHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
+  if (auto set = reinterpret_cast<SetAlsaErrorHandler>(::dlsym(alsa, "snd_lib_error_set_handler")))
+    set(&IgnoreAlsaError);
 }
 #endif
 

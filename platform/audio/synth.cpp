@@ -90,10 +90,14 @@ float Oscillator::Next(float frequencyHz, int sampleRate) {
   phase_ += frequencyHz / Rate(sampleRate);
   phase_ -= std::floor(phase_);
   switch (wave_) {
-    case Wave::Sine: return static_cast<float>(Sines().At(p));
-    case Wave::Triangle: return p < 0.5f ? 4 * p - 1 : 3 - 4 * p;
-    case Wave::Square: return p < 0.5f ? 1.0f : -1.0f;
-    case Wave::Saw: return 2 * p - 1;
+    case Wave::Sine:
+      return static_cast<float>(Sines().At(p));
+    case Wave::Triangle:
+      return p < 0.5f ? 4 * p - 1 : 3 - 4 * p;
+    case Wave::Square:
+      return p < 0.5f ? 1.0f : -1.0f;
+    case Wave::Saw:
+      return 2 * p - 1;
   }
   return 0;
 }
@@ -103,7 +107,8 @@ Samples Tone(Wave wave, float seconds, float fromHz, float toHz, int sampleRate)
   Oscillator oscillator(wave);
   const bool glide = fromHz > 0 && toHz > 0 && fromHz != toHz && out.size() > 1;
   // An exponential glide multiplies the frequency by the same step each sample.
-  const double step = glide ? std::pow(static_cast<double>(toHz) / fromHz, 1.0 / static_cast<double>(out.size() - 1)) : 1;
+  const double step =
+      glide ? std::pow(static_cast<double>(toHz) / fromHz, 1.0 / static_cast<double>(out.size() - 1)) : 1;
   double hz = fromHz;
   for (std::size_t i = 0; i < out.size(); ++i) {
     out[i] = oscillator.Next(static_cast<float>(hz), sampleRate);

@@ -42,7 +42,9 @@ class Oscillator {
 
 // `seconds` of a wave gliding exponentially from `fromHz` to `toHz` (equal for a steady tone).
 Samples Tone(Wave wave, float seconds, float fromHz, float toHz, int sampleRate);
-inline Samples Tone(Wave wave, float seconds, float hz, int sampleRate) { return Tone(wave, seconds, hz, hz, sampleRate); }
+inline Samples Tone(Wave wave, float seconds, float hz, int sampleRate) {
+  return Tone(wave, seconds, hz, hz, sampleRate);
+}
 
 // ---- Envelopes, 0..1, `count` samples long
 // e^(-t / timeConstant): down to 37 % after one time constant.

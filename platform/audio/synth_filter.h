@@ -47,8 +47,7 @@ class Biquad {
   double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
-template <class Filter>
-void Apply(Filter&& filter, Samples& samples) {
+template <class Filter> void Apply(Filter&& filter, Samples& samples) {
   for (float& s : samples) s = filter.Process(s);
 }
 

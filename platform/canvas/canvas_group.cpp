@@ -10,8 +10,7 @@ namespace {
 
 // Calls `visit` for each enabled group that applies to the object, nearest first, until it
 // returns false or a group ignores its parents.
-template <class Visit>
-void ForEachGroup(const SceneObject& object, Visit&& visit) {
+template <class Visit> void ForEachGroup(const SceneObject& object, Visit&& visit) {
   for (const Transform* t = &object.transform(); t; t = t->Parent()) {
     bool stop = false;
     for (CanvasGroup* group : t->sceneObject().GetComponents<CanvasGroup>()) {

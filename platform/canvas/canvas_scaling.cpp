@@ -6,12 +6,16 @@
 namespace platform {
 
 float CanvasScaling::ScaleFactor(glm::vec2 screenSize) const {
-  if (screenSize.x <= 0 || screenSize.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  if (screenSize.x <= 0 || screenSize.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)
+    return 1;
   const glm::vec2 ratio = screenSize / referenceResolution;
   switch (screenMatchMode) {
-    case ScreenMatchMode::Expand: return std::min(ratio.x, ratio.y);
-    case ScreenMatchMode::Shrink: return std::max(ratio.x, ratio.y);
-    case ScreenMatchMode::MatchWidthOrHeight: break;
+    case ScreenMatchMode::Expand:
+      return std::min(ratio.x, ratio.y);
+    case ScreenMatchMode::Shrink:
+      return std::max(ratio.x, ratio.y);
+    case ScreenMatchMode::MatchWidthOrHeight:
+      break;
   }
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   const float logScale = std::log2(ratio.x) * (1 - match) + std::log2(ratio.y) * match;

@@ -29,8 +29,7 @@ bool TakesPointer(const Graphic& graphic, glm::vec2 screenPoint) {
 
 // Draw order backwards, walked in place: children last to first, then the object's own
 // graphics last to first. Stops when `visit` returns false (and returns false then).
-template <class Visit>
-bool FrontToBackUnder(const Transform& at, Visit& visit) {
+template <class Visit> bool FrontToBackUnder(const Transform& at, Visit& visit) {
   const SceneObject& object = at.sceneObject();
   if (!object.ActiveInHierarchy()) return true;
   const std::vector<Transform*>& children = at.Children();
@@ -45,8 +44,7 @@ bool FrontToBackUnder(const Transform& at, Visit& visit) {
 }
 
 // Calls `visit` front to back until it returns false.
-template <class Visit>
-void FrontToBack(const std::vector<Canvas*>& canvases, Visit&& visit) {
+template <class Visit> void FrontToBack(const std::vector<Canvas*>& canvases, Visit&& visit) {
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
     if ((*canvas)->IsActiveAndEnabled() && !FrontToBackUnder((*canvas)->transform(), visit)) return;
 }

@@ -27,13 +27,15 @@ void HorizontalLayoutGroup::SetLayout() {
     auto* rect = dynamic_cast<RectTransform*>(child);
     if (!rect || !rect->sceneObject().ActiveInHierarchy()) continue;
     const glm::vec3 scale = rect->LocalScale();
-    items.push_back({rect, rect->Size(), {childScaleWidth ? scale.x : 1.0f, childScaleHeight ? scale.y : 1.0f}});
+    items.push_back(
+        {rect, rect->Size(), {childScaleWidth ? scale.x : 1.0f, childScaleHeight ? scale.y : 1.0f}});
   }
   if (items.empty()) return;
   if (reverseArrangement) std::reverse(items.begin(), items.end());
 
   const Rect area = row->Rect();
-  const glm::vec2 inner(area.size.x - padding.left - padding.right, area.size.y - padding.top - padding.bottom);
+  const glm::vec2 inner(area.size.x - padding.left - padding.right,
+                        area.size.y - padding.top - padding.bottom);
   const glm::vec2 align = AlignmentFraction(childAlignment);
   const auto count = static_cast<float>(items.size());
 
@@ -47,7 +49,8 @@ void HorizontalLayoutGroup::SetLayout() {
   for (Item& item : items) {
     const float slot = item.size.x * item.scale.x + extra;
     if (childControlWidth && extra > 0 && item.scale.x != 0) item.size.x = slot / item.scale.x;
-    if (childControlHeight && childForceExpandHeight && item.scale.y != 0) item.size.y = inner.y / item.scale.y;
+    if (childControlHeight && childForceExpandHeight && item.scale.y != 0)
+      item.size.y = inner.y / item.scale.y;
     if (childControlWidth || childControlHeight) item.rect->SetSize(item.size);
 
     const glm::vec2 shown = item.size * item.scale;

@@ -16,7 +16,8 @@ platform::Rect Image::DrawRect() const {
   const RectTransform* rect = rectTransform();
   if (!rect) return {};
   platform::Rect area = rect->Rect();
-  if (!preserveAspect || !sprite || sprite->width <= 0 || sprite->height <= 0 || area.size.x <= 0 || area.size.y <= 0)
+  if (!preserveAspect || !sprite || sprite->width <= 0 || sprite->height <= 0 || area.size.x <= 0 ||
+      area.size.y <= 0)
     return area;
   const float spriteAspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
   const float areaAspect = area.size.x / area.size.y;

@@ -16,7 +16,8 @@ float ProceduralSignedDistance(ProceduralShape shape, glm::vec2 size, float radi
       const glm::vec2 q = glm::abs(fromCentre) - half + r;
       return glm::length(glm::max(q, glm::vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
     }
-    case ProceduralShape::Circle: return glm::length(fromCentre) - shortHalf;
+    case ProceduralShape::Circle:
+      return glm::length(fromCentre) - shortHalf;
     case ProceduralShape::Ring: {
       const float width = std::clamp(thickness, 0.0f, shortHalf);
       const float middle = shortHalf - width * 0.5f;

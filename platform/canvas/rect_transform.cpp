@@ -89,8 +89,7 @@ void RectTransform::ForceUpdateRectTransforms() {
 }
 
 // Every change of the rectangle's shape moves it and may resize the rectangles below it.
-template <class Change>
-void RectTransform::ChangeShape(Change&& change) {
+template <class Change> void RectTransform::ChangeShape(Change&& change) {
   Absorb();
   change();
   WriteLocal();
@@ -179,7 +178,8 @@ RectTransform* RectTransformOf(const SceneObject& object) {
   return dynamic_cast<RectTransform*>(&object.transform());
 }
 
-bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint, glm::vec2& localPoint) {
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
+                                        glm::vec2& localPoint) {
   rect.GetWorldCorners();  // lays the chain out
   // A ray into the screen through the point, met with the rectangle's plane (local z = 0).
   const glm::mat4 toLocal = rect.WorldToLocal();

@@ -90,7 +90,8 @@ RectTransform* RectTransformOf(const SceneObject& object);
 
 // A screen point (pixels, origin bottom-left) as a point in the rectangle's local space,
 // relative to its pivot. False, with `localPoint` untouched, when the rectangle is seen edge-on.
-bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint, glm::vec2& localPoint);
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
+                                        glm::vec2& localPoint);
 // Whether the screen point falls inside the rectangle (edges included).
 bool RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint);
 

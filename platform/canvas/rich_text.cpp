@@ -71,7 +71,8 @@ class RunBuilder {
 }  // namespace
 
 std::optional<glm::vec4> ParseTagColor(std::string_view value) {
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    value = value.substr(1, value.size() - 2);
   if (!value.empty() && value.front() == '#') return ParseHex(value.substr(1));
   return ParseName(value);
 }
@@ -81,7 +82,9 @@ std::vector<TextRun> ParseRichText(std::string_view text, glm::vec4 baseColor) {
   std::vector<glm::vec4> open;  // colours of the tags open, innermost last
   const auto current = [&] { return open.empty() ? baseColor : open.back(); };
   std::size_t literalStart = 0;
-  const auto flush = [&](std::size_t end) { runs.Add(text.substr(literalStart, end - literalStart), current()); };
+  const auto flush = [&](std::size_t end) {
+    runs.Add(text.substr(literalStart, end - literalStart), current());
+  };
 
   for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
     if (StartsWithNoCase(text, at, kClose) && !open.empty()) {

@@ -53,8 +53,10 @@ void Slider::SetNormalizedValue(float fraction) {
 }
 
 void Slider::UpdateVisuals() {
-  const bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
-  const bool reversed = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+  const bool vertical =
+      direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+  const bool reversed =
+      direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
   const int axis = vertical ? 1 : 0;
   const float fraction = NormalizedValue();
   if (RectTransform* fill = fillRect.get()) {

@@ -15,9 +15,7 @@ struct Bounds {
   glm::vec3 Min() const { return center - extents; }
   glm::vec3 Max() const { return center + extents; }
   // Points on the faces count as inside.
-  bool Contains(glm::vec3 p) const {
-    return glm::all(glm::lessThanEqual(glm::abs(p - center), extents));
-  }
+  bool Contains(glm::vec3 p) const { return glm::all(glm::lessThanEqual(glm::abs(p - center), extents)); }
   bool Intersects(const Bounds& other) const {
     return glm::all(glm::lessThanEqual(glm::abs(center - other.center), extents + other.extents));
   }

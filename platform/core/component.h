@@ -69,7 +69,9 @@ class Component : public Object {
   virtual void Start() {}
   // The base steps tell the type table that this class leaves them empty (component_types.h).
   virtual void Update() { component_types::MarkStepEmpty(concreteType_, component_types::Step::Update); }
-  virtual void LateUpdate() { component_types::MarkStepEmpty(concreteType_, component_types::Step::LateUpdate); }
+  virtual void LateUpdate() {
+    component_types::MarkStepEmpty(concreteType_, component_types::Step::LateUpdate);
+  }
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -97,28 +99,27 @@ class Component : public Object {
   std::uint32_t routineCount_ = 0;  // routines and delayed calls the world holds for it
   std::uint32_t invokeCount_ = 0;
   TypeId concreteType_ = kNoTypeId;  // its own class; set when attached to an object
-  std::size_t worldIndex_ = 0;  // position in the world's component list
+  std::size_t worldIndex_ = 0;       // position in the world's component list
 
   template <class T> friend T* ComponentAs(Component* component);
 };
 
 // The component as a T (a component class or a handler interface), or nullptr: what dynamic_cast
 // answers, read from the type table after the first time a class pair is met.
-template <class T>
-T* ComponentAs(Component* component) {
+template <class T> T* ComponentAs(Component* component) {
   using Plain = std::remove_const_t<T>;
   if (!component) return nullptr;
   if (component->concreteType_ == kNoTypeId) return dynamic_cast<Plain*>(component);
   std::ptrdiff_t& offset = component_types::Offset(component->concreteType_, QueryIdOf<Plain>());
   if (offset == component_types::kUnknown) {
     Plain* cast = dynamic_cast<Plain*>(component);
-    offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : component_types::kNotA;
+    offset =
+        cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : component_types::kNotA;
   }
   if (offset == component_types::kNotA) return nullptr;
   return reinterpret_cast<Plain*>(reinterpret_cast<char*>(component) + offset);
 }
-template <class T>
-const T* ComponentAs(const Component* component) {
+template <class T> const T* ComponentAs(const Component* component) {
   return ComponentAs<T>(const_cast<Component*>(component));
 }
 

@@ -39,8 +39,7 @@ std::uint64_t EmptyStepMarks();
 }  // namespace component_types
 
 // The id of T as a type asked about (any class: a component class or a handler interface).
-template <class T>
-TypeId QueryIdOf() {
+template <class T> TypeId QueryIdOf() {
   static const TypeId id = component_types::NextQueryId();
   return id;
 }

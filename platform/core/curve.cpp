@@ -16,9 +16,7 @@ Curve Curve::Linear(float t0, float v0, float t1, float v1) {
 
 Curve Curve::Constant(float v) { return Curve{{0.0f, v}, {1.0f, v}}; }
 
-Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) {
-  return Curve{{t0, v0}, {t1, v1}};
-}
+Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) { return Curve{{t0, v0}, {t1, v1}}; }
 
 int Curve::AddKey(Keyframe key) {
   if (!std::isfinite(key.time)) return -1;

@@ -7,8 +7,7 @@
 
 namespace platform {
 
-template <class... Args>
-class Event {
+template <class... Args> class Event {
  public:
   using Listener = std::function<void(Args...)>;
 

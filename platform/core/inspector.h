@@ -34,8 +34,7 @@ class Inspector {
   virtual void Button(std::string_view name, std::function<void()> action) = 0;
 
   // Enumerations: described through their names.
-  template <class E>
-  void Enum(std::string_view name, E& value, const std::vector<std::string_view>& names) {
+  template <class E> void Enum(std::string_view name, E& value, const std::vector<std::string_view>& names) {
     int index = static_cast<int>(value);
     Choice(name, index, names);
     value = static_cast<E>(index);

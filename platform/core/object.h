@@ -28,8 +28,7 @@ class Object {
   std::shared_ptr<char> alive_;
 };
 
-template <class T>
-class Ref {
+template <class T> class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
@@ -37,8 +36,7 @@ class Ref {
     if (target) alive_ = target->AliveToken();
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   T* get() const { return alive_.expired() ? nullptr : target_; }
   explicit operator bool() const { return get() != nullptr; }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
 constexpr std::uint64_t kIncrement = (54u << 1) | 1u;  // the stream; any odd number serves
-constexpr std::uint32_t kValueMax = (1u << 24) - 1;           // floats hold 24 bits exactly
+constexpr std::uint32_t kValueMax = (1u << 24) - 1;    // floats hold 24 bits exactly
 
 }  // namespace
 

@@ -44,8 +44,7 @@ class SceneObject : public Object {
   bool IsDestroyed() const { return !IsAlive(); }
 
   // `init` runs on the new component before its Awake, so authored values are in place.
-  template <class T, class Init = void (*)(T&)>
-  T* AddComponent(Init&& init = [](T&) {});
+  template <class T, class Init = void (*)(T&)> T* AddComponent(Init&& init = [](T&) {});
 
   template <class T> T* GetComponent() const;
   template <class T> std::vector<T*> GetComponents() const;
@@ -82,9 +81,7 @@ class SceneObject : public Object {
   std::size_t worldIndex_ = 0;  // position in the world's object list
 };
 
-
-template <class T>
-SceneObject::Cloner SceneObject::ClonerOf() {
+template <class T> SceneObject::Cloner SceneObject::ClonerOf() {
   if constexpr (std::is_copy_constructible_v<T>) {
     return [](const Component& original) -> Component* { return new T(static_cast<const T&>(original)); };
   } else {
@@ -92,8 +89,7 @@ SceneObject::Cloner SceneObject::ClonerOf() {
   }
 }
 
-template <class T, class Init>
-T* SceneObject::AddComponent(Init&& init) {
+template <class T, class Init> T* SceneObject::AddComponent(Init&& init) {
   static_assert(std::is_base_of_v<Component, T> && !std::is_base_of_v<Transform, T>,
                 "AddComponent takes a component type; the transform comes with the object");
   auto* component = static_cast<T*>(Attach(std::make_unique<T>(), ClonerOf<T>()));
@@ -102,28 +98,24 @@ T* SceneObject::AddComponent(Init&& init) {
   return component;
 }
 
-template <class T>
-T* SceneObject::GetComponent() const {
+template <class T> T* SceneObject::GetComponent() const {
   for (const auto& component : components_)
     if (auto* found = ComponentAs<T>(component.get()); found && component->IsAlive()) return found;
   return nullptr;
 }
 
-template <class T, class Visit>
-void SceneObject::ForEachComponent(Visit&& visit) const {
+template <class T, class Visit> void SceneObject::ForEachComponent(Visit&& visit) const {
   for (std::size_t i = 0; i < components_.size(); ++i)
     if (auto* found = ComponentAs<T>(components_[i].get()); found && components_[i]->IsAlive()) visit(*found);
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponents() const {
+template <class T> std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> out;
   ForEachComponent<T>([&](T& found) { out.push_back(&found); });
   return out;
 }
 
-template <class T>
-T* SceneObject::GetComponentInParent(bool includeInactive) const {
+template <class T> T* SceneObject::GetComponentInParent(bool includeInactive) const {
   for (const Transform* t = transform_; t; t = t->Parent()) {
     const SceneObject& object = t->sceneObject();
     if (!includeInactive && !object.ActiveInHierarchy()) continue;
@@ -147,23 +139,18 @@ void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, 
   }
 }
 
-template <class T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
   std::vector<T*> out;
   CollectInChildren(out, includeInactive, true);
   return out.empty() ? nullptr : out.front();
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
   CollectInChildren(out, includeInactive, false);
   return out;
 }
 
-template <class T>
-T* Component::GetComponent() const {
-  return owner_->GetComponent<T>();
-}
+template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 
 }  // namespace platform

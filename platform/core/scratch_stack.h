@@ -10,8 +10,7 @@
 
 namespace platform {
 
-template <class T>
-class ScratchStack {
+template <class T> class ScratchStack {
  public:
   class Lease {
    public:

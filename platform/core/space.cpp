@@ -15,8 +15,7 @@ constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
 glm::quat AxisTurn(double degrees, glm::vec3 unitAxis) {
   double half = degrees * kDegToRad * 0.5;
   auto s = static_cast<float>(std::sin(half));
-  return glm::quat(static_cast<float>(std::cos(half)), unitAxis.x * s, unitAxis.y * s,
-                   unitAxis.z * s);
+  return glm::quat(static_cast<float>(std::cos(half)), unitAxis.x * s, unitAxis.y * s, unitAxis.z * s);
 }
 
 // An angle in degrees wrapped into [0, 360); values a hair below 360 read as 0, so that an
@@ -123,8 +122,8 @@ glm::vec3 NormalizeOrZero(glm::vec3 v) {
 float Angle(glm::vec3 a, glm::vec3 b) {
   if (glm::length(a) <= kNormalizeEpsilon || glm::length(b) <= kNormalizeEpsilon) return 0.0f;
   // atan2 of sine and cosine parts stays accurate for small and near-straight angles.
-  return static_cast<float>(
-      std::atan2(static_cast<double>(glm::length(glm::cross(a, b))), glm::dot(a, b)) * kRadToDeg);
+  return static_cast<float>(std::atan2(static_cast<double>(glm::length(glm::cross(a, b))), glm::dot(a, b)) *
+                            kRadToDeg);
 }
 
 glm::vec3 MoveTowards(glm::vec3 current, glm::vec3 target, float maxDelta) {

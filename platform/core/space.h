@@ -44,8 +44,8 @@ float MoveTowards(float current, float target, float maxDelta);
 float Clamp01(float v);
 float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 glm::vec3 Lerp(glm::vec3 a, glm::vec3 b, float t);
-float InverseLerp(float a, float b, float v);  // clamped to [0, 1]; 0 when a == b
-float Repeat(float t, float length);           // t wrapped into [0, length)
+float InverseLerp(float a, float b, float v);   // clamped to [0, 1]; 0 when a == b
+float Repeat(float t, float length);            // t wrapped into [0, length)
 float DeltaAngle(float current, float target);  // shortest signed difference, in (-180, 180]
 // Rounds to the nearest integer with halves to the even neighbour (0.5 -> 0, 1.5 -> 2,
 // -0.5 -> -0). The Int form saturates at the int range and reads NaN as 0.

@@ -36,7 +36,8 @@ void World::MakeCurrent() { current_world = this; }
 // ---- Objects
 
 SceneObject* World::Create(std::string name, Transform* parent) {
-  return CreateObject(std::move(name), parent, std::make_unique<Transform>(), SceneObject::ClonerOf<Transform>());
+  return CreateObject(std::move(name), parent, std::make_unique<Transform>(),
+                      SceneObject::ClonerOf<Transform>());
 }
 
 SceneObject* World::CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
@@ -59,7 +60,9 @@ void World::Destroy(Object& target, double delaySeconds) {
 
 void World::DestroyImmediate(Object& target) { DestroyNow(target); }
 
-void World::KeepAcrossScenes(SceneObject& object) { object.transform().Root().sceneObject().keptAcrossScenes_ = true; }
+void World::KeepAcrossScenes(SceneObject& object) {
+  object.transform().Root().sceneObject().keptAcrossScenes_ = true;
+}
 
 std::vector<SceneObject*> World::Roots() const {
   std::vector<SceneObject*> roots;
@@ -100,8 +103,9 @@ SceneObject* World::Instantiate(const SceneObject& original, Transform* parent) 
 
 SceneObject* World::CopyTree(const SceneObject& original, Transform* parent) {
   const Transform& from = original.transform();
-  SceneObject* copy = CreateObject(original.Name(), parent,
-                                   std::unique_ptr<Transform>(static_cast<Transform*>(from.clone_(from))), from.clone_);
+  SceneObject* copy =
+      CreateObject(original.Name(), parent,
+                   std::unique_ptr<Transform>(static_cast<Transform*>(from.clone_(from))), from.clone_);
   copy->tag_ = original.tag_;
   copy->layer_ = original.layer_;
   copy->activeSelf_ = original.activeSelf_;
@@ -112,7 +116,8 @@ SceneObject* World::CopyTree(const SceneObject& original, Transform* parent) {
       Log::Warning("Instantiate: a component of '" + original.Name() + "' cannot be copied and was left out");
       continue;
     }
-    Component* made = copy->Attach(std::unique_ptr<Component>(component->clone_(*component)), component->clone_);
+    Component* made =
+        copy->Attach(std::unique_ptr<Component>(component->clone_(*component)), component->clone_);
     copy->WakeAfterInit(made);
   }
   for (Transform* child : from.Children()) CopyTree(child->sceneObject(), &copy->transform());
@@ -156,7 +161,8 @@ void World::Quit() {
   app_.quitting = true;
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (Component* component = components_[i]; component && !component->destroyed_) component->OnApplicationQuit();
+    if (Component* component = components_[i]; component && !component->destroyed_)
+      component->OnApplicationQuit();
 }
 
 void World::SetFocus(bool focused) {

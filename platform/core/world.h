@@ -168,19 +168,19 @@ class World {
   // Every live object, in creation order; a destroyed one leaves a null until the end of the frame.
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::size_t liveObjects_ = 0;
-  std::vector<Component*> components_;                // every live component, in creation order
+  std::vector<Component*> components_;  // every live component, in creation order
   std::vector<Component*> pendingStart_;
   std::vector<Component*> waitingStart_;  // scratch of RunStarts
   // The components whose class has the step (Update, LateUpdate), in creation order.
   std::vector<Component*> stepLists_[2];
   mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // indexed by QueryIdOf<T>()
-  bool listsHaveDead_ = false;             // something was destroyed since the last compaction
+  bool listsHaveDead_ = false;  // something was destroyed since the last compaction
   // Where the first gap in objects_ / components_ is (their size or more: none), so compaction
   // leaves the untouched front of the lists alone.
   std::size_t firstObjectHole_ = SIZE_MAX;
   std::size_t firstComponentHole_ = SIZE_MAX;
-  std::vector<TypeId> deadTypes_;          // the classes of what was destroyed since
-  std::uint64_t emptyStepsSeen_ = 0;        // component_types::EmptyStepMarks() at the last one
+  std::vector<TypeId> deadTypes_;                        // the classes of what was destroyed since
+  std::uint64_t emptyStepsSeen_ = 0;                     // component_types::EmptyStepMarks() at the last one
   std::vector<std::unique_ptr<SceneObject>> graveyard_;  // destroyed, freed at the end of the frame
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<PendingDestroy> pendingDestroy_;
@@ -213,7 +213,9 @@ inline SceneObject* Instantiate(const Template& t, Transform* parent = nullptr) 
 inline SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr) {
   return World::Current().Instantiate(original, parent);
 }
-inline void Destroy(Object& target, double delaySeconds = 0) { World::Current().Destroy(target, delaySeconds); }
+inline void Destroy(Object& target, double delaySeconds = 0) {
+  World::Current().Destroy(target, delaySeconds);
+}
 inline void DestroyImmediate(Object& target) { World::Current().DestroyImmediate(target); }
 inline void KeepAcrossScenes(SceneObject& object) { World::Current().KeepAcrossScenes(object); }
 // The current world's service of type S.
@@ -221,15 +223,13 @@ template <class S> S& Service() { return World::Current().Get<S>(); }
 
 // ---- Templates
 
-template <class TTransform>
-SceneObject* World::CreateWith(std::string name, Transform* parent) {
+template <class TTransform> SceneObject* World::CreateWith(std::string name, Transform* parent) {
   static_assert(std::is_base_of_v<Transform, TTransform>);
   return CreateObject(std::move(name), parent, std::make_unique<TTransform>(),
                       SceneObject::ClonerOf<TTransform>());
 }
 
-template <class F>
-auto World::Build(F&& build) {
+template <class F> auto World::Build(F&& build) {
   BeginBuild();
   struct End {
     World* world;
@@ -238,8 +238,7 @@ auto World::Build(F&& build) {
   return build();
 }
 
-template <class T, class Visit>
-void World::ForEachObjectOfType(Visit&& visit, bool includeInactive) const {
+template <class T, class Visit> void World::ForEachObjectOfType(Visit&& visit, bool includeInactive) const {
   const std::vector<Component*>& members = ComponentsOfType(QueryIdOf<T>(), &IsA<T>);
   const std::size_t count = members.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -249,30 +248,26 @@ void World::ForEachObjectOfType(Visit&& visit, bool includeInactive) const {
   }
 }
 
-template <class T>
-std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+template <class T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   ForEachObjectOfType<T>([&](T& found) { out.push_back(&found); }, includeInactive);
   return out;
 }
 
-template <class T>
-T* World::FindObjectOfType(bool includeInactive) const {
+template <class T> T* World::FindObjectOfType(bool includeInactive) const {
   for (Component* component : ComponentsOfType(QueryIdOf<T>(), &IsA<T>))
     if (component->IsAlive() && (includeInactive || component->sceneObject().ActiveInHierarchy()))
       return ComponentAs<T>(component);
   return nullptr;
 }
 
-template <class S>
-S* World::Find() const {
+template <class S> S* World::Find() const {
   for (const auto& slot : services_)
     if (slot.type == typeid(S)) return static_cast<S*>(slot.instance.get());
   return nullptr;
 }
 
-template <class S>
-S& World::Get() {
+template <class S> S& World::Get() {
   if (S* found = Find<S>()) return *found;
   std::shared_ptr<S> made;
   if constexpr (std::is_constructible_v<S, World&>) made = std::make_shared<S>(*this);

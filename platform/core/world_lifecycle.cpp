@@ -102,7 +102,8 @@ void World::RunUpdates(component_types::Step step) {
   // Only the components whose class has the step, in creation order. Components created during
   // the pass first run next frame (after their Start).
   const std::vector<Component*>& list = stepLists_[static_cast<int>(step)];
-  void (Component::*call)() = step == component_types::Step::Update ? &Component::Update : &Component::LateUpdate;
+  void (Component::*call)() =
+      step == component_types::Step::Update ? &Component::Update : &Component::LateUpdate;
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = list[i];
@@ -202,7 +203,8 @@ void World::RunEndOfFrame() {
       if (pending.due <= clock_.time + kTimeEpsilon) due.push_back(std::move(pending));
       else if (&pendingDestroy_[waiting++] != &pending) pendingDestroy_[waiting - 1] = std::move(pending);
     }
-    pendingDestroy_.erase(pendingDestroy_.begin() + static_cast<std::ptrdiff_t>(waiting), pendingDestroy_.end());
+    pendingDestroy_.erase(pendingDestroy_.begin() + static_cast<std::ptrdiff_t>(waiting),
+                          pendingDestroy_.end());
     for (auto& pending : due)
       if (Object* target = pending.target.get()) {
         DestroyNow(*target);

@@ -37,9 +37,15 @@ void World::ResumeRoutine(RoutineEntry& entry) {
   const RoutineWait& wait = entry.handle.promise().wait;
   entry.issuedFrame = clock_.frameCount;
   switch (wait.kind) {
-    case RoutineWait::Kind::NextFrame: entry.due = 0; break;
-    case RoutineWait::Kind::ScaledSeconds: entry.due = clock_.time + wait.seconds; break;
-    case RoutineWait::Kind::RealSeconds: entry.due = clock_.realtime + wait.seconds; break;
+    case RoutineWait::Kind::NextFrame:
+      entry.due = 0;
+      break;
+    case RoutineWait::Kind::ScaledSeconds:
+      entry.due = clock_.time + wait.seconds;
+      break;
+    case RoutineWait::Kind::RealSeconds:
+      entry.due = clock_.realtime + wait.seconds;
+      break;
   }
 }
 
@@ -95,9 +101,10 @@ void World::RunRoutinesAndInvokes() {
     RoutineEntry& entry = *routines_[i];
     if (entry.stopped || !entry.owner || entry.issuedFrame >= clock_.frameCount) continue;
     const RoutineWait& wait = entry.handle.promise().wait;
-    const bool due = wait.kind == RoutineWait::Kind::NextFrame ||
-                     (wait.kind == RoutineWait::Kind::ScaledSeconds && clock_.time + kTimeEpsilon >= entry.due) ||
-                     (wait.kind == RoutineWait::Kind::RealSeconds && clock_.realtime + kTimeEpsilon >= entry.due);
+    const bool due =
+        wait.kind == RoutineWait::Kind::NextFrame ||
+        (wait.kind == RoutineWait::Kind::ScaledSeconds && clock_.time + kTimeEpsilon >= entry.due) ||
+        (wait.kind == RoutineWait::Kind::RealSeconds && clock_.realtime + kTimeEpsilon >= entry.due);
     if (due) ResumeRoutine(entry);
   }
   SweepRoutines();
@@ -110,7 +117,8 @@ void World::RunRoutinesAndInvokes() {
       due.emplace_back(entry.due, entry.id);
   std::sort(due.begin(), due.end());
   for (const auto& [when, id] : due) {
-    auto it = std::find_if(invokes_.begin(), invokes_.end(), [id = id](const InvokeEntry& e) { return e.id == id; });
+    auto it = std::find_if(invokes_.begin(), invokes_.end(),
+                           [id = id](const InvokeEntry& e) { return e.id == id; });
     if (it == invokes_.end() || it->cancelled) continue;
     it->cancelled = true;
     std::function<void()> call = std::move(it->call);

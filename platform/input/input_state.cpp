@@ -4,7 +4,9 @@ namespace platform {
 
 void InputState::PushPointerMove(glm::vec2 position) { queue_.push_back({Event::Kind::Move, position}); }
 void InputState::PushPointerPress(glm::vec2 position) { queue_.push_back({Event::Kind::Press, position}); }
-void InputState::PushPointerRelease(glm::vec2 position) { queue_.push_back({Event::Kind::Release, position}); }
+void InputState::PushPointerRelease(glm::vec2 position) {
+  queue_.push_back({Event::Kind::Release, position});
+}
 void InputState::PushKeyPress(Key key) { queue_.push_back({Event::Kind::KeyPress, {}, key}); }
 void InputState::PushKeyRelease(Key key) { queue_.push_back({Event::Kind::KeyRelease, {}, key}); }
 
@@ -19,7 +21,9 @@ void InputState::Snapshot() {
     const Event& event = queue_[used];
     bool buttonChanged = false;
     switch (event.kind) {
-      case Event::Kind::Move: position_ = event.position; break;
+      case Event::Kind::Move:
+        position_ = event.position;
+        break;
       case Event::Kind::Press:
         position_ = event.position;
         buttonChanged = !held_;
@@ -36,7 +40,9 @@ void InputState::Snapshot() {
         if (!keyHeld_[Index(event.key)]) keyWentDown_[Index(event.key)] = true;
         keyHeld_[Index(event.key)] = true;
         break;
-      case Event::Kind::KeyRelease: keyHeld_[Index(event.key)] = false; break;
+      case Event::Kind::KeyRelease:
+        keyHeld_[Index(event.key)] = false;
+        break;
     }
     if (buttonChanged) {
       ++used;

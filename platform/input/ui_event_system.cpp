@@ -14,18 +14,17 @@ namespace {
 
 // The components of the object that handle H now, held weakly so that handlers may destroy
 // things while the event goes round.
-template <class H>
-std::vector<Ref<Component>> HandlersOn(const SceneObject& object) {
+template <class H> std::vector<Ref<Component>> HandlersOn(const SceneObject& object) {
   std::vector<Ref<Component>> handlers;
   if (!object.ActiveInHierarchy()) return handlers;
   for (const auto& component : object.Components())
-    if (ComponentAs<H>(component.get()) && component->IsActiveAndEnabled()) handlers.emplace_back(component.get());
+    if (ComponentAs<H>(component.get()) && component->IsActiveAndEnabled())
+      handlers.emplace_back(component.get());
   return handlers;
 }
 
 // The object itself or its nearest ancestor with a handler for H.
-template <class H>
-SceneObject* HandlerObject(SceneObject* start) {
+template <class H> SceneObject* HandlerObject(SceneObject* start) {
   for (SceneObject* at = start; at;) {
     if (!HandlersOn<H>(*at).empty()) return at;
     const Transform* parent = at->transform().Parent();
@@ -34,8 +33,7 @@ SceneObject* HandlerObject(SceneObject* start) {
   return nullptr;
 }
 
-template <class H, class Call>
-void Send(SceneObject* target, Call&& call) {
+template <class H, class Call> void Send(SceneObject* target, Call&& call) {
   if (!target) return;
   for (const Ref<Component>& handler : HandlersOn<H>(*target))
     if (Component* component = handler.get(); component && component->IsActiveAndEnabled())
@@ -44,7 +42,8 @@ void Send(SceneObject* target, Call&& call) {
 
 void ChainOf(SceneObject* hit, std::vector<Ref<SceneObject>>& chain) {
   chain.clear();
-  for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent()) chain.emplace_back(&t->sceneObject());
+  for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent())
+    chain.emplace_back(&t->sceneObject());
 }
 
 bool Contains(const std::vector<Ref<SceneObject>>& chain, const Ref<SceneObject>& object) {
@@ -120,9 +119,10 @@ void UiEventSystem::Release(SceneObject* hit) {
 }
 
 void UiEventSystem::SendMoves(const InputState& input) {
-  static constexpr std::pair<Key, MoveDirection> kMoves[] = {
-      {Key::Left, MoveDirection::Left}, {Key::Up, MoveDirection::Up},
-      {Key::Right, MoveDirection::Right}, {Key::Down, MoveDirection::Down}};
+  static constexpr std::pair<Key, MoveDirection> kMoves[] = {{Key::Left, MoveDirection::Left},
+                                                             {Key::Up, MoveDirection::Up},
+                                                             {Key::Right, MoveDirection::Right},
+                                                             {Key::Down, MoveDirection::Down}};
   for (const auto& [key, direction] : kMoves) {
     if (!input.KeyWentDown(key)) continue;
     SceneObject* selected = selected_.get();

@@ -26,7 +26,8 @@ std::filesystem::path DefaultDataFolder() {
 
 std::string DataFolderProblem(const std::filesystem::path& folder) {
   std::error_code ec;
-  if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) return "it is not a folder";
+  if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec))
+    return "it is not a folder";
   std::filesystem::create_directories(folder, ec);
   if (ec) return "cannot create it (" + ec.message() + ")";
   if (!std::filesystem::is_directory(folder, ec)) return "it is not a folder";

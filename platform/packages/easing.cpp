@@ -11,9 +11,9 @@ namespace platform {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;                 // overshoot of InBack / OutBack
-constexpr float kBackInOut = kBack * 1.525f;      // overshoot of InOutBack
-constexpr float kElastic = 2.0f * kPi / 3.0f;     // period of InElastic / OutElastic
+constexpr float kBack = 1.70158f;              // overshoot of InBack / OutBack
+constexpr float kBackInOut = kBack * 1.525f;   // overshoot of InOutBack
+constexpr float kElastic = 2.0f * kPi / 3.0f;  // period of InElastic / OutElastic
 constexpr float kElasticInOut = 2.0f * kPi / 4.5f;
 
 using Curve = float (*)(float);
@@ -31,7 +31,9 @@ float InQuart(float t) { return Power(t, 4); }
 float InQuint(float t) { return Power(t, 5); }
 float InExpo(float t) { return std::pow(2.0f, 10.0f * t - 10.0f); }
 float InCirc(float t) { return 1.0f - std::sqrt(1.0f - t * t); }
-float InElastic(float t) { return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElastic); }
+float InElastic(float t) {
+  return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElastic);
+}
 float InBack(float t) { return (kBack + 1.0f) * t * t * t - kBack * t * t; }
 
 float OutBounce(float t) {
@@ -75,8 +77,16 @@ struct Family {
 
 // In the order of the enumeration after Linear; each family has its in, out, in-out forms.
 constexpr Family kFamilies[] = {
-    {InSine}, {InQuad}, {InCubic}, {InQuart}, {InQuint}, {InExpo}, {InCirc},
-    {InElastic, InOutElastic}, {InBack, InOutBack}, {InBounce},
+    {InSine},
+    {InQuad},
+    {InCubic},
+    {InQuart},
+    {InQuint},
+    {InExpo},
+    {InCirc},
+    {InElastic, InOutElastic},
+    {InBack, InOutBack},
+    {InBounce},
 };
 static_assert(static_cast<int>(std::size(kFamilies)) * 3 + 1 == kEaseCount);
 
@@ -89,8 +99,10 @@ float Evaluate(Ease ease, float t) {
   if (index < 0 || index >= kEaseCount - 1) return t;  // Linear (or a value out of range)
   const Family& family = kFamilies[index / 3];
   switch (index % 3) {
-    case 0: return family.in(t);
-    case 1: return 1.0f - family.in(1.0f - t);
+    case 0:
+      return family.in(t);
+    case 1:
+      return 1.0f - family.in(1.0f - t);
     default:
       if (family.inOut) return family.inOut(t);
       return t < 0.5f ? family.in(2.0f * t) / 2.0f : 1.0f - family.in(2.0f - 2.0f * t) / 2.0f;

@@ -27,7 +27,8 @@ BoundedRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBy
 // writes "<path>.tmp" in the same folder, flushes it to disk, renames it over `path` and flushes
 // the folder. Creates the folder when missing. On failure the temporary file is removed, `path`
 // is untouched and `error` says why.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error = nullptr);
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents,
+                         std::string* error = nullptr);
 
 // Appends `line` and a newline to `path`, creating the folder and file when missing.
 bool AppendLine(const std::filesystem::path& path, std::string_view line, std::string* error = nullptr);

@@ -4,7 +4,8 @@ namespace platform {
 
 void Haptics::Play(HapticPreset preset) {
   const auto value = static_cast<int32_t>(preset);
-  if (value < static_cast<int32_t>(HapticPreset::Selection) || value >= static_cast<int32_t>(HapticPreset::None)) {
+  if (value < static_cast<int32_t>(HapticPreset::Selection) ||
+      value >= static_cast<int32_t>(HapticPreset::None)) {
     return;
   }
   played_.push_back(preset);

@@ -12,7 +12,11 @@ namespace {
 // Length of the UTF-8 sequence starting at text[i]; a stray or cut byte counts as one.
 std::size_t CodePointLength(std::string_view text, std::size_t i) {
   const auto lead = static_cast<unsigned char>(text[i]);
-  std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+  std::size_t length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 1;
   if (i + length > text.size()) return 1;
   for (std::size_t k = 1; k < length; ++k) {
     if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
@@ -30,8 +34,8 @@ std::vector<std::string_view> Units(std::string_view line, bool keepNumbers) {
   while (i < line.size()) {
     std::size_t end = i + CodePointLength(line, i);
     if (keepNumbers && IsDigit(line[i])) {
-      while (end < line.size() &&
-             (IsDigit(line[end]) || (IsNumberSeparator(line[end]) && end + 1 < line.size() && IsDigit(line[end + 1])))) {
+      while (end < line.size() && (IsDigit(line[end]) || (IsNumberSeparator(line[end]) &&
+                                                          end + 1 < line.size() && IsDigit(line[end + 1])))) {
         ++end;
       }
     }

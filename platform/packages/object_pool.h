@@ -21,8 +21,7 @@
 
 namespace platform {
 
-template <class T>
-class ObjectPool {
+template <class T> class ObjectPool {
  public:
   using Create = std::function<T()>;
   using Action = std::function<void(const T&)>;

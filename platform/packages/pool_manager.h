@@ -41,12 +41,12 @@ class PoolManager : public Component {
   bool IsReturning(const SceneObject& object);
   bool IsIdle(const SceneObject& object) const;
 
-  std::map<std::string, Pool, std::less<>> pools_;            // by template name
+  std::map<std::string, Pool, std::less<>> pools_;  // by template name
   struct Spawned {
     Ref<SceneObject> object;  // tells a live instance from a later object at the same address
     std::string templateName;
   };
-  std::map<const SceneObject*, Spawned> spawned_;  // which pool an instance returns to
+  std::map<const SceneObject*, Spawned> spawned_;             // which pool an instance returns to
   std::map<const SceneObject*, Ref<SceneObject>> returning_;  // delayed returns not yet done
   static Ref<PoolManager> instance;
 };

@@ -49,14 +49,15 @@ struct SaveStore::FileLoad {
 
 SaveStore::SaveStore() : SaveStore(DefaultDataFolder()) {}
 SaveStore::SaveStore(std::filesystem::path folder)
-    : folder_(std::move(folder)), damagedRecords_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+    : folder_(std::move(folder)),
+      damagedRecords_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
 SaveStore::~SaveStore() = default;
 
 struct SaveStore::Document {
   nlohmann::json records = nlohmann::json::object();
-  std::string mainText;       // the main file as read, when it is good
-  bool mainIsGood = false;    // the main file exists and is good
-  bool mainIsStuck = false;   // the main file is damaged or unreadable and still in place
+  std::string mainText;      // the main file as read, when it is good
+  bool mainIsGood = false;   // the main file exists and is good
+  bool mainIsStuck = false;  // the main file is damaged or unreadable and still in place
   bool backupIsStuck = false;
 };
 
@@ -92,7 +93,8 @@ std::string SaveStore::CheckProblem(const json& records, bool requireAll) const 
     } catch (...) {
       problem.clear();
     }
-    if (!usable) return "has a bad \"" + key + "\" record (" + (problem.empty() ? "fails its check" : problem) + ")";
+    if (!usable)
+      return "has a bad \"" + key + "\" record (" + (problem.empty() ? "fails its check" : problem) + ")";
   }
   return "";
 }
@@ -103,11 +105,19 @@ SaveStore::FileLoad SaveStore::LoadFile(const std::filesystem::path& path, std::
   BoundedRead read = ReadRegularFile(path, kMaxFileBytes);
   std::string damage;
   switch (read.status) {
-    case Status::kMissing: return load;
-    case Status::kNotARegularFile: damage = "is not a regular file"; break;
-    case Status::kTooLarge: damage = "is larger than " + std::to_string(kMaxFileBytes) + " bytes"; break;
-    case Status::kUnreadable: damage = "cannot be read (" + read.reason + ")"; break;
-    case Status::kRead: break;
+    case Status::kMissing:
+      return load;
+    case Status::kNotARegularFile:
+      damage = "is not a regular file";
+      break;
+    case Status::kTooLarge:
+      damage = "is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+      break;
+    case Status::kUnreadable:
+      damage = "cannot be read (" + read.reason + ")";
+      break;
+    case Status::kRead:
+      break;
   }
   if (damage.empty() && JsonNestingDepth(read.text) > kMaxDepth) {
     damage = "nests deeper than " + std::to_string(kMaxDepth) + " levels";
@@ -131,8 +141,8 @@ SaveStore::FileLoad SaveStore::LoadFile(const std::filesystem::path& path, std::
   std::filesystem::rename(path, aside, ec);
   if (ec) {
     load.state = FileLoad::State::kStuck;
-    Append(problems, path.string() + " " + damage + "; left in place and not written over (cannot move it aside: " +
-                         ec.message() + ")");
+    Append(problems, path.string() + " " + damage +
+                         "; left in place and not written over (cannot move it aside: " + ec.message() + ")");
   } else {
     load.state = FileLoad::State::kDamaged;
     Append(problems, path.string() + " " + damage + "; moved to " + aside.string());
@@ -166,7 +176,7 @@ SaveStore::Document SaveStore::Read() {
     json& salvage = main.salvage.is_object() ? main.salvage : backup.salvage;
     *damagedRecords_ = salvage.is_object() ? std::move(salvage) : json::object();
     Append(problems, damagedRecords_->empty() ? "no good backup; starting without saved data"
-                                             : "no good backup; keeping the fields that can be used");
+                                              : "no good backup; keeping the fields that can be used");
   }
   if (!problems.empty()) Log::Warning("save store: " + problems);
   return document;
@@ -206,7 +216,8 @@ bool SaveStore::StoreAll(const nlohmann::json& records) {
     }
     text = Dump(document.records);
     if (text.size() > kMaxFileBytes) return Reject("records not stored: they exceed the size limit");
-    Log::Warning("save store: unknown records dropped to keep " + FilePath().string() + " within its size limit");
+    Log::Warning("save store: unknown records dropped to keep " + FilePath().string() +
+                 " within its size limit");
   }
 
   std::string error;

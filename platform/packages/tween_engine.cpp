@@ -18,7 +18,7 @@ struct TweenEngine::Hot {
   float end[4] = {0, 0, 0, 0};
   float duration = 0;
   float delay = 0;
-  float elapsed = 0;            // time counted so far: in the delay, then in the motion
+  float elapsed = 0;  // time counted so far: in the delay, then in the motion
   std::uint32_t generation = 1;
   std::uint64_t firstUpdate = 0;  // the first Update (serial) that may move it
   Ease ease = Ease::Linear;
@@ -81,7 +81,8 @@ std::uint32_t TweenEngine::Allocate() {
   return slotCount_++;
 }
 
-TweenHandle TweenEngine::Start(Getter getter, Setter setter, const float* end, int components, float duration) {
+TweenHandle TweenEngine::Start(Getter getter, Setter setter, const float* end, int components,
+                               float duration) {
   const std::uint32_t index = Allocate();
   Hot& slot = HotAt(index);
   Cold& cold = ColdAt(index);

@@ -46,7 +46,7 @@ namespace platform {
 // The kinds of value a tween moves.
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, glm::vec2> || std::same_as<T, glm::vec3> ||
-                     std::same_as<T, glm::vec4>;
+    std::same_as<T, glm::vec4>;
 
 // Room for the captures of each getter, setter and completion callback.
 inline constexpr std::size_t kTweenCallableBytes = 48;
@@ -68,8 +68,7 @@ class TweenBuilder {
   TweenBuilder& SetDelay(float seconds);
   TweenBuilder& SetUnscaled(bool unscaled = true);
   // Runs once when the tween reaches its end; never for a killed tween.
-  template <class F>
-  TweenBuilder& OnComplete(F&& callback);
+  template <class F> TweenBuilder& OnComplete(F&& callback);
   // The tween ends silently once `object` is destroyed.
   TweenBuilder& SetLink(const Object& object);
 
@@ -98,8 +97,9 @@ class TweenEngine {
 
   // Starts a tween toward `end` lasting `duration` seconds; linear, no delay, scaled time.
   template <TweenValue T, class G, class S>
-    requires std::is_invocable_r_v<T, std::decay_t<G>&> && std::is_invocable_v<std::decay_t<S>&, T>
-  TweenBuilder To(G&& getter, S&& setter, T end, float duration);
+  requires std::is_invocable_r_v < T, std::decay_t<G>
+  & > &&std::is_invocable_v<std::decay_t<S>&, T> TweenBuilder To(G&& getter, S&& setter, T end,
+                                                                 float duration);
 
   // Advances every tween by the frame time of its mode. Called once per frame by the world.
   void Update(float scaledDeltaTime, float unscaledDeltaTime);
@@ -127,12 +127,9 @@ class TweenEngine {
   void Release(std::uint32_t index);
   void Recycle(std::uint32_t index);
 
-  template <TweenValue T>
-  static constexpr int kComponents = sizeof(T) / sizeof(float);
-  template <TweenValue T>
-  static T Read(const float* components);
-  template <TweenValue T>
-  static void Write(const T& value, float* components);
+  template <TweenValue T> static constexpr int kComponents = sizeof(T) / sizeof(float);
+  template <TweenValue T> static T Read(const float* components);
+  template <TweenValue T> static void Write(const T& value, float* components);
 
   static constexpr std::uint32_t kChunkBits = 8;  // 256 slots per chunk; chunks never move
   static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
@@ -142,30 +139,29 @@ class TweenEngine {
   std::uint32_t freeHead_ = kNoSlot;  // reusable slots, last released first
   std::uint32_t doneHead_ = kNoSlot;  // ended during the running Update; reusable after it
   std::size_t activeCount_ = 0;
-  std::uint64_t updateSerial_ = 0;    // Updates begun
+  std::uint64_t updateSerial_ = 0;  // Updates begun
   bool updating_ = false;
 };
 
 // ---- Templates
 
-template <TweenValue T>
-T TweenEngine::Read(const float* components) {
+template <TweenValue T> T TweenEngine::Read(const float* components) {
   if constexpr (std::same_as<T, float>) return components[0];
   else if constexpr (std::same_as<T, glm::vec2>) return T(components[0], components[1]);
   else if constexpr (std::same_as<T, glm::vec3>) return T(components[0], components[1], components[2]);
   else return T(components[0], components[1], components[2], components[3]);
 }
 
-template <TweenValue T>
-void TweenEngine::Write(const T& value, float* components) {
+template <TweenValue T> void TweenEngine::Write(const T& value, float* components) {
   if constexpr (std::same_as<T, float>) components[0] = value;
   else
     for (int i = 0; i < kComponents<T>; ++i) components[i] = value[i];
 }
 
 template <TweenValue T, class G, class S>
-  requires std::is_invocable_r_v<T, std::decay_t<G>&> && std::is_invocable_v<std::decay_t<S>&, T>
-TweenBuilder TweenEngine::To(G&& getter, S&& setter, T end, float duration) {
+requires std::is_invocable_r_v < T, std::decay_t<G>
+& > &&std::is_invocable_v<std::decay_t<S>&, T> TweenBuilder TweenEngine::To(G&& getter, S&& setter, T end,
+                                                                            float duration) {
   Getter get = [g = std::forward<G>(getter)](float* out) mutable { Write<T>(static_cast<T>(g()), out); };
   Setter set = [s = std::forward<S>(setter)](const float* value) mutable { s(Read<T>(value)); };
   float components[4] = {0, 0, 0, 0};
@@ -173,8 +169,7 @@ TweenBuilder TweenEngine::To(G&& getter, S&& setter, T end, float duration) {
   return TweenBuilder(*this, Start(std::move(get), std::move(set), components, kComponents<T>, duration));
 }
 
-template <class F>
-TweenBuilder& TweenBuilder::OnComplete(F&& callback) {
+template <class F> TweenBuilder& TweenBuilder::OnComplete(F&& callback) {
   engine_->SetCompletion(handle_, TweenEngine::Callback(std::forward<F>(callback)));
   return *this;
 }

@@ -12,11 +12,9 @@
 
 namespace platform {
 
-template <class Signature, std::size_t Bytes>
-class InlineFunction;
+template <class Signature, std::size_t Bytes> class InlineFunction;
 
-template <class R, class... Args, std::size_t Bytes>
-class InlineFunction<R(Args...), Bytes> {
+template <class R, class... Args, std::size_t Bytes> class InlineFunction<R(Args...), Bytes> {
  public:
   static constexpr std::size_t kCapacity = Bytes;
 
@@ -24,11 +22,12 @@ class InlineFunction<R(Args...), Bytes> {
   InlineFunction(std::nullptr_t) noexcept {}
 
   template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, InlineFunction> &&
-             std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-  InlineFunction(F&& f) {  // implicit, like std::function
+  requires(!std::is_same_v<std::remove_cvref_t<F>, InlineFunction> &&
+           std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+      InlineFunction(F&& f) {  // implicit, like std::function
     using Fn = std::decay_t<F>;
-    static_assert(sizeof(Fn) <= Bytes, "callable too large for InlineFunction: capture less (a pointer, an index)");
+    static_assert(sizeof(Fn) <= Bytes,
+                  "callable too large for InlineFunction: capture less (a pointer, an index)");
     static_assert(alignof(Fn) <= alignof(std::max_align_t), "over-aligned callable");
     static_assert(std::is_nothrow_move_constructible_v<Fn>, "callable must be nothrow-movable");
     if constexpr (std::is_pointer_v<Fn> || std::is_member_pointer_v<Fn>) {
@@ -73,7 +72,9 @@ class InlineFunction<R(Args...), Bytes> {
 
   template <class Fn>
   static constexpr Ops kOps = {
-      [](void* self, Args&&... args) -> R { return std::invoke(*static_cast<Fn*>(self), std::forward<Args>(args)...); },
+      [](void* self, Args&&... args) -> R {
+        return std::invoke(*static_cast<Fn*>(self), std::forward<Args>(args)...);
+      },
       [](void* from, void* to) noexcept {
         ::new (to) Fn(std::move(*static_cast<Fn*>(from)));
         static_cast<Fn*>(from)->~Fn();

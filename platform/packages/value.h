@@ -14,8 +14,7 @@ namespace platform {
 using Value = std::variant<std::monostate, bool, int32_t, float, std::string, glm::vec2>;
 
 // The held T, or `fallback` when the value is empty or holds another type.
-template <class T>
-T ValueOr(const Value& value, T fallback) {
+template <class T> T ValueOr(const Value& value, T fallback) {
   if (const T* held = std::get_if<T>(&value)) return *held;
   return fallback;
 }

@@ -21,7 +21,9 @@ Rigidbody* RaycastHit::rigidbody() const {
 
 Bounds Collider::bounds() const { return ShapeBounds(WorldShape()); }
 
-glm::vec3 Collider::ClosestPoint(glm::vec3 position) const { return ClosestPointOnShape(WorldShape(), position); }
+glm::vec3 Collider::ClosestPoint(glm::vec3 position) const {
+  return ClosestPointOnShape(WorldShape(), position);
+}
 
 Rigidbody* Collider::attachedRigidbody() const { return sceneObject().GetComponentInParent<Rigidbody>(true); }
 

@@ -7,8 +7,8 @@
 // Subclasses that override Awake, OnEnable or OnDisable must call the Collider versions.
 #include <glm/glm.hpp>
 
-#include "platform/core/component.h"
 #include "platform/core/bounds.h"
+#include "platform/core/component.h"
 #include "platform/core/ray.h"
 #include "platform/physics/shape.h"
 

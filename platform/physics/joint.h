@@ -15,7 +15,7 @@ class Rigidbody;
 class Joint : public Component {
  public:
   Ref<Rigidbody> connectedBody;
-  glm::vec3 anchor{0.0f};         // in the object's local space
+  glm::vec3 anchor{0.0f};            // in the object's local space
   glm::vec3 axis{1.0f, 0.0f, 0.0f};  // in the object's local space
   float breakForce = INFINITY;
   float breakTorque = INFINITY;

@@ -71,8 +71,12 @@ bool LayerTable::LayersCollide(int a, int b) const {
   return (collides_[static_cast<std::size_t>(a)] >> b) & 1u;
 }
 
-int LayerMask::NameToLayer(std::string_view name) { return World::Current().Get<LayerTable>().NameToLayer(name); }
-std::string LayerMask::LayerToName(int layer) { return World::Current().Get<LayerTable>().LayerToName(layer); }
+int LayerMask::NameToLayer(std::string_view name) {
+  return World::Current().Get<LayerTable>().NameToLayer(name);
+}
+std::string LayerMask::LayerToName(int layer) {
+  return World::Current().Get<LayerTable>().LayerToName(layer);
+}
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
   return World::Current().Get<LayerTable>().GetMask(names);
 }

@@ -30,7 +30,7 @@ class LayerTable {
   // The index of a named layer, naming the first unnamed layer when none has that name yet;
   // -1 when the name is empty or every layer is named.
   int Define(std::string_view name);
-  int NameToLayer(std::string_view name) const;  // -1 when unknown or empty
+  int NameToLayer(std::string_view name) const;     // -1 when unknown or empty
   const std::string& LayerToName(int layer) const;  // "" when unnamed or out of range
   int GetMask(std::initializer_list<std::string_view> names) const;
 

@@ -12,8 +12,7 @@ enum class Recipients {
   Going,   // enabled and not destroyed, also while the object is being deactivated or destroyed
 };
 
-template <class Call>
-void NotifyComponents(SceneObject& object, Recipients who, Call&& call) {
+template <class Call> void NotifyComponents(SceneObject& object, Recipients who, Call&& call) {
   std::vector<Ref<Component>> targets;
   targets.reserve(object.Components().size());
   for (const auto& component : object.Components()) targets.emplace_back(component.get());

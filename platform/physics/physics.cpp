@@ -31,7 +31,8 @@ void Physics::Step(World& world, float deltaTime) {
   // A body's step may not add or remove bodies, but keep the walk safe all the same.
   stepBodies_.assign(bodies_.begin(), bodies_.end());
   for (const auto& ref : stepBodies_)
-    if (Rigidbody* body = ref.get(); body && body->IsActiveAndEnabled()) body->Integrate(settings.gravity, deltaTime);
+    if (Rigidbody* body = ref.get(); body && body->IsActiveAndEnabled())
+      body->Integrate(settings.gravity, deltaTime);
   UpdateContacts(world);
 }
 
@@ -70,7 +71,8 @@ std::vector<Collider*> Physics::Overlap(glm::vec3 center, float radius, int laye
   if (!(radius >= 0.0f)) return found;
   const Shape probe = Shape::Sphere(center, radius);
   for (Collider* collider : colliders_)
-    if (LayerInMask(collider->sceneObject().Layer(), layerMask) && ShapesOverlap(probe, collider->WorldShape()))
+    if (LayerInMask(collider->sceneObject().Layer(), layerMask) &&
+        ShapesOverlap(probe, collider->WorldShape()))
       found.push_back(collider);
   return found;
 }
@@ -80,7 +82,8 @@ std::vector<Collider*> Physics::Overlap(glm::vec3 center, float radius, int laye
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit* out) {
   return World::Current().Get<Physics>().Cast(ray, maxDistance, layerMask, out);
 }
-bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, RaycastHit* out) {
+bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
+                      RaycastHit* out) {
   return Raycast(Ray(origin, direction), maxDistance, layerMask, out);
 }
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {

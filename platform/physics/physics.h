@@ -27,9 +27,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/object.h"
+#include "platform/core/ray.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
-#include "platform/core/ray.h"
 
 namespace platform {
 

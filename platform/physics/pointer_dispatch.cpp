@@ -28,14 +28,16 @@ void Physics::Press(World& world, glm::vec2 screenPosition) {
   RaycastHit hit;
   if (!Cast(camera->ScreenPointToRay(screenPosition), camera->farClipPlane, kAllLayers, &hit)) return;
   pressed_ = hit.collider;
-  NotifyComponents(hit.collider->sceneObject(), Recipients::Active, [](Component& c) { c.OnColliderPointerDown(); });
+  NotifyComponents(hit.collider->sceneObject(), Recipients::Active,
+                   [](Component& c) { c.OnColliderPointerDown(); });
 }
 
 void Physics::Release() {
   Collider* collider = pressed_.get();
   pressed_.reset();
   if (!collider || !collider->IsActiveAndEnabled()) return;
-  NotifyComponents(collider->sceneObject(), Recipients::Active, [](Component& c) { c.OnColliderPointerUp(); });
+  NotifyComponents(collider->sceneObject(), Recipients::Active,
+                   [](Component& c) { c.OnColliderPointerUp(); });
 }
 
 }  // namespace platform

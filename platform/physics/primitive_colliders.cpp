@@ -17,7 +17,8 @@ Shape SphereCollider::WorldShape() const {
 
 Shape BoxCollider::WorldShape() const {
   const Transform& t = transform();
-  return Shape::OrientedBox(t.TransformPoint(center), glm::mat3_cast(t.Rotation()), size * t.LossyScale() * 0.5f);
+  return Shape::OrientedBox(t.TransformPoint(center), glm::mat3_cast(t.Rotation()),
+                            size * t.LossyScale() * 0.5f);
 }
 
 Shape CapsuleCollider::WorldShape() const {

@@ -10,10 +10,18 @@ namespace platform {
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
   if (isKinematic) return;
   switch (mode) {
-    case ForceMode::Force: pendingAcceleration_ += force / EffectiveMass(); break;
-    case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-    case ForceMode::Impulse: velocity += force / EffectiveMass(); break;
-    case ForceMode::VelocityChange: velocity += force; break;
+    case ForceMode::Force:
+      pendingAcceleration_ += force / EffectiveMass();
+      break;
+    case ForceMode::Acceleration:
+      pendingAcceleration_ += force;
+      break;
+    case ForceMode::Impulse:
+      velocity += force / EffectiveMass();
+      break;
+    case ForceMode::VelocityChange:
+      velocity += force;
+      break;
   }
 }
 

@@ -25,10 +25,10 @@ enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, Con
 
 class Rigidbody : public Component {
  public:
-  float mass = 1.0f;            // values below 1e-7 count as 1e-7
-  float drag = 0.0f;            // velocity *= 1 / (1 + drag * dt) each step
-  float angularDrag = 0.05f;    // the same for the angular velocity
-  glm::vec3 velocity{0.0f};     // world units per second
+  float mass = 1.0f;                // values below 1e-7 count as 1e-7
+  float drag = 0.0f;                // velocity *= 1 / (1 + drag * dt) each step
+  float angularDrag = 0.05f;        // the same for the angular velocity
+  glm::vec3 velocity{0.0f};         // world units per second
   glm::vec3 angularVelocity{0.0f};  // radians per second about a world axis
   bool isKinematic = false;
   bool useGravity = true;

@@ -28,8 +28,7 @@ float SweepMin(const Bounds& b, int axis) { return b.center[axis] - b.extents[ax
 float SweepMax(const Bounds& b, int axis) { return b.center[axis] + b.extents[axis] + Margin(b, axis); }
 
 // The axis along which the boxes' centres spread the most: the sweep meets fewest overlaps there.
-template <class Shots>
-int WidestAxis(const Shots& shots) {
+template <class Shots> int WidestAxis(const Shots& shots) {
   if (shots.empty()) return 0;
   glm::vec3 low = shots.front().bounds.center, high = low;
   for (const auto& shot : shots) {
@@ -43,11 +42,13 @@ int WidestAxis(const Shots& shots) {
 }  // namespace
 
 bool Physics::InContact(const Collider& a, const Collider& b) const {
-  return std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& c) { return Same(*c.a, *c.b, a, b); });
+  return std::any_of(contacts_.begin(), contacts_.end(),
+                     [&](const Contact& c) { return Same(*c.a, *c.b, a, b); });
 }
 
 bool Physics::RemoveContact(const Collider& a, const Collider& b) {
-  auto it = std::find_if(contacts_.begin(), contacts_.end(), [&](const Contact& c) { return Same(*c.a, *c.b, a, b); });
+  auto it = std::find_if(contacts_.begin(), contacts_.end(),
+                         [&](const Contact& c) { return Same(*c.a, *c.b, a, b); });
   if (it == contacts_.end()) return false;
   contacts_.erase(it);
   return true;
@@ -59,7 +60,8 @@ bool Physics::RemoveContact(const Collider& a, const Collider& b) {
 // pair would list them.
 void Physics::FindTouching(World& world) {
   touching_.clear();
-  if (std::none_of(colliders_.begin(), colliders_.end(), [](const Collider* c) { return c->isTrigger; })) return;
+  if (std::none_of(colliders_.begin(), colliders_.end(), [](const Collider* c) { return c->isTrigger; }))
+    return;
   const LayerTable& layers = world.Get<LayerTable>();
   shots_.clear();
   sweepOrder_.clear();
@@ -110,7 +112,8 @@ void Physics::FindTouching(World& world) {
 void Physics::UpdateContacts(World& world) {
   FindTouching(world);
   auto isTouching = [&](const Contact& c) {
-    return std::any_of(touching_.begin(), touching_.end(), [&](const Contact& t) { return Same(*t.a, *t.b, *c.a, *c.b); });
+    return std::any_of(touching_.begin(), touching_.end(),
+                       [&](const Contact& t) { return Same(*t.a, *t.b, *c.a, *c.b); });
   };
 
   parted_.clear();

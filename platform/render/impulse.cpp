@@ -21,7 +21,8 @@ glm::vec3 Impulse::OffsetAt(double time) const {
   const float fade = 1.0f - u / decayTime;
   const float envelope = amplitude * fade * fade;
   const float w = kTwoPi * frequency;
-  return envelope * (direction * std::sin(w * u) + side * (kSideShare * std::sin(kSideFrequencyRatio * w * u + sidePhase)));
+  return envelope * (direction * std::sin(w * u) +
+                     side * (kSideShare * std::sin(kSideFrequencyRatio * w * u + sidePhase)));
 }
 
 void ImpulseChannel::Add(const Impulse& impulse) {

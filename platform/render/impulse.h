@@ -37,7 +37,7 @@ class ImpulseChannel {
   explicit ImpulseChannel(World& world) : world_(&world) {}
   void Add(const Impulse& impulse);
   glm::vec3 OffsetAt(double time) const;  // the sum of every running impulse
-  int RunningCount() const;                // impulses not yet over now
+  int RunningCount() const;               // impulses not yet over now
   double Now() const;
 
  private:

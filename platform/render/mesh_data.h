@@ -10,7 +10,7 @@ namespace platform {
 
 struct MeshData {
   std::vector<glm::vec3> positions;
-  std::vector<glm::vec3> normals;   // one per position, unit length
+  std::vector<glm::vec3> normals;      // one per position, unit length
   std::vector<std::uint32_t> indices;  // three per triangle
 
   int VertexCount() const { return static_cast<int>(positions.size()); }

@@ -64,7 +64,8 @@ void ParticleSystem::ReserveForCycle() {
   for (const ParticleBurst& burst : emission.bursts) count += std::max(burst.count, 0);
   const double rate = static_cast<double>(emission.rateOverTime) * emission.rateOverTimeMultiplier;
   if (rate > 0) count += std::ceil(rate * Duration());
-  particles_.reserve(static_cast<std::size_t>(std::min(count, static_cast<double>(std::max(main.maxParticles, 0)))));
+  particles_.reserve(
+      static_cast<std::size_t>(std::min(count, static_cast<double>(std::max(main.maxParticles, 0)))));
 }
 
 void ParticleSystem::Stop() {

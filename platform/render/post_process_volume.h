@@ -19,11 +19,11 @@ struct PostProcessProfile {
     float threshold = 1;  // brightness above which pixels glow
   };
   struct ColorGrading {
-    float saturation = 0;   // -100 grey .. 0 unchanged .. 100
-    float contrast = 0;     // -100 .. 100
-    float temperature = 0;  // -100 cool .. 100 warm
-    float tint = 0;         // -100 green .. 100 magenta
-    float postExposure = 0; // in stops
+    float saturation = 0;    // -100 grey .. 0 unchanged .. 100
+    float contrast = 0;      // -100 .. 100
+    float temperature = 0;   // -100 cool .. 100 warm
+    float tint = 0;          // -100 green .. 100 magenta
+    float postExposure = 0;  // in stops
   };
 
   std::string name;

@@ -13,15 +13,15 @@
 namespace platform {
 
 struct TrailPoint {
-  glm::vec3 position{0};  // world space
-  double birthTime = 0;   // scaled world time when recorded
+  glm::vec3 position{0};     // world space
+  double birthTime = 0;      // scaled world time when recorded
   bool breakBefore = false;  // recorded after a pause in emitting: not joined to the older point
 };
 
 class TrailRenderer : public StripRenderer {
  public:
   bool emitting = true;
-  float time = 5;                 // seconds a point lives
+  float time = 5;  // seconds a point lives
   float minVertexDistance = 0.1f;
 
   // Oldest first.

@@ -20,7 +20,8 @@ std::vector<glm::vec3> DistinctPoints(const std::vector<glm::vec3>& points) {
   return out;
 }
 
-void AddCap(MeshData& out, glm::vec3 center, glm::vec3 normal, std::size_t ringStart, int sides, bool reverse) {
+void AddCap(MeshData& out, glm::vec3 center, glm::vec3 normal, std::size_t ringStart, int sides,
+            bool reverse) {
   const auto centerIndex = static_cast<std::uint32_t>(out.positions.size());
   out.positions.push_back(center);
   out.normals.push_back(normal);
@@ -77,8 +78,8 @@ void BuildTubeMesh(const std::vector<glm::vec3>& points, float radius, int sides
   }
   if (caps) {
     AddCap(out, path.front(), glm::normalize(path.front() - path[1]), 0, sides, true);
-    AddCap(out, path.back(), glm::normalize(path.back() - path[n - 2]), (n - 1) * static_cast<std::size_t>(sides), sides,
-           false);
+    AddCap(out, path.back(), glm::normalize(path.back() - path[n - 2]),
+           (n - 1) * static_cast<std::size_t>(sides), sides, false);
   }
 }
 

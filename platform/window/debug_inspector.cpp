@@ -28,15 +28,16 @@ namespace {
 std::string TypeName(const Component& component) {
   const char* mangled = typeid(component).name();
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                   std::free);
   std::string name = status == 0 && demangled ? demangled.get() : mangled;
   const std::size_t colon = name.rfind("::");
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
 bool IsPointerEvent(const SDL_Event& event) {
-  return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
-         event.type == SDL_MOUSEWHEEL;
+  return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+         event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEWHEEL;
 }
 
 bool IsKeyEvent(const SDL_Event& event) {
@@ -53,7 +54,9 @@ DebugInspector::DebugInspector(Window& window) : window_(window) {
   ImGui::StyleColorsDark();
   ImGui::GetStyle().WindowRounding = 4;
   ImGui::GetStyle().FrameRounding = 3;
-  const float scale = window.Size().x > 0 ? static_cast<float>(window.DrawableSize().x) / static_cast<float>(window.Size().x) : 1.0f;
+  const float scale = window.Size().x > 0
+                          ? static_cast<float>(window.DrawableSize().x) / static_cast<float>(window.Size().x)
+                          : 1.0f;
   if (std::filesystem::exists(gl::kRegularFontPath)) {
     io.Fonts->AddFontFromFileTTF(gl::kRegularFontPath, 15.0f * scale);
     io.FontGlobalScale = 1.0f / scale;
@@ -106,12 +109,15 @@ void DebugInspector::RendererPanel(World& world, GlRenderer& renderer) {
   ImGui::Text("lit: %d instances in %d batches", s.litInstances, s.litBatches);
   ImGui::Text("canvas graphics %d, glyphs %d, particles %d", s.canvasGraphics, s.textGlyphs, s.particles);
   ImGui::Text("MSAA %dx, post-processing %s", s.msaaSamples, s.postProcessing ? "on" : "off");
-  ImGui::Text("%.1f fps, screen %d x %d", ImGui::GetIO().Framerate, world.App().screenWidth, world.App().screenHeight);
+  ImGui::Text("%.1f fps, screen %d x %d", ImGui::GetIO().Framerate, world.App().screenWidth,
+              world.App().screenHeight);
   int level = world.App().qualityLevel;
   const auto& names = world.App().qualityNames;
-  if (level >= 0 && level < static_cast<int>(names.size()) && ImGui::BeginCombo("quality", names[static_cast<std::size_t>(level)].c_str())) {
+  if (level >= 0 && level < static_cast<int>(names.size()) &&
+      ImGui::BeginCombo("quality", names[static_cast<std::size_t>(level)].c_str())) {
     for (int i = 0; i < static_cast<int>(names.size()); ++i)
-      if (ImGui::Selectable(names[static_cast<std::size_t>(i)].c_str(), i == level)) world.App().qualityLevel = i;
+      if (ImGui::Selectable(names[static_cast<std::size_t>(i)].c_str(), i == level))
+        world.App().qualityLevel = i;
     ImGui::EndCombo();
   }
   bool overlay = renderer.DebugOverlay();
@@ -133,7 +139,8 @@ void DebugInspector::TreeNode(SceneObject& object) {
   const auto& children = object.transform().Children();
   if (children.empty()) flags |= ImGuiTreeNodeFlags_Leaf;
   if (selected_.get() == &object) flags |= ImGuiTreeNodeFlags_Selected;
-  if (!object.ActiveInHierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+  if (!object.ActiveInHierarchy())
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
   const bool open = ImGui::TreeNodeEx("node", flags, "%s", object.Name().c_str());
   if (!object.ActiveInHierarchy()) ImGui::PopStyleColor();
   if (ImGui::IsItemClicked() && !ImGui::IsItemToggledOpen()) selected_ = &object;

@@ -38,8 +38,8 @@ void DescribeGraphic(Graphic& graphic, Inspector& in) {
     if (text != label->Text()) label->SetText(text);
     in.Field("fontSize", label->fontSize);
     in.Enum("alignment", label->alignment,
-            {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
-             "LowerCenter", "LowerRight"});
+            {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+             "LowerLeft", "LowerCenter", "LowerRight"});
     in.Field("richText", label->richText);
   }
   glm::vec4 color = graphic.Color();

@@ -6,7 +6,9 @@ namespace platform {
 
 std::unique_ptr<HeadlessView> HeadlessView::Create(int width, int height, std::string* error) {
   if (width <= 0 || height <= 0) {
-    if (error) *error = "a picture needs a positive size, not " + std::to_string(width) + " x " + std::to_string(height);
+    if (error)
+      *error =
+          "a picture needs a positive size, not " + std::to_string(width) + " x " + std::to_string(height);
     return nullptr;
   }
   WindowOptions options;

@@ -89,7 +89,8 @@ void ImGuiInspector::Choice(std::string_view name, int& index, const std::vector
   ++fields_;
   if (!Visible()) return;
   const bool valid = index >= 0 && index < static_cast<int>(names.size());
-  const std::string current = valid ? std::string(names[static_cast<std::size_t>(index)]) : std::to_string(index);
+  const std::string current =
+      valid ? std::string(names[static_cast<std::size_t>(index)]) : std::to_string(index);
   if (ImGui::BeginCombo(Label(name).c_str(), current.c_str())) {
     for (int i = 0; i < static_cast<int>(names.size()); ++i) {
       const std::string option(names[static_cast<std::size_t>(i)]);

@@ -6,8 +6,8 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/render/opengl/gl_renderer.h"
 #include "platform/packages/haptics.h"
+#include "platform/render/opengl/gl_renderer.h"
 #include "platform/window/controller_rumble.h"
 #include "platform/window/debug_inspector.h"
 #include "platform/window/frame_pacer.h"
@@ -55,7 +55,8 @@ int RunWindowed(World& world, const RunOptions& options, std::string* error) {
     if (inspector) inspector->Frame(world, renderer);
     if (!screenshotTaken && elapsed >= options.screenshotAfterSeconds) {
       std::string reason;
-      if (!WritePng(ReadFramebuffer(drawable.x, drawable.y), options.screenshot, &reason)) Log::Warning(reason);
+      if (!WritePng(ReadFramebuffer(drawable.x, drawable.y), options.screenshot, &reason))
+        Log::Warning(reason);
       screenshotTaken = true;
     }
     window->Swap();

@@ -18,11 +18,11 @@ class World;
 
 struct RunOptions {
   WindowOptions window;
-  double seconds = 0;                 // > 0: quit after this much real time
-  std::filesystem::path screenshot;   // non-empty: written after `screenshotAfterSeconds`
+  double seconds = 0;                // > 0: quit after this much real time
+  std::filesystem::path screenshot;  // non-empty: written after `screenshotAfterSeconds`
   double screenshotAfterSeconds = 1;
-  bool inspector = true;              // F1 opens the inspector
-  bool inspectorOpen = false;         // open it from the start
+  bool inspector = true;       // F1 opens the inspector
+  bool inspectorOpen = false;  // open it from the start
   // Runs once the window is open, before the first frame (the app opens its sound device here,
   // so a machine with no display stops before touching audio).
   std::function<void()> onWindowOpen;

@@ -2,14 +2,15 @@
 
 #include <cstring>
 
-#include "platform/render/opengl/gl_api.h"
 #include <stb_image_write.h>
+#include "platform/render/opengl/gl_api.h"
 
 namespace platform {
 
 glm::u8vec4 RgbaImage::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return glm::u8vec4(0);
-  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  const std::size_t i =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
@@ -33,7 +34,8 @@ RgbaImage ReadFramebuffer(int width, int height) {
 }
 
 bool WritePng(const RgbaImage& image, const std::filesystem::path& path, std::string* error) {
-  if (image.Empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+  if (image.Empty() || image.rgba.size() != static_cast<std::size_t>(image.width) *
+                                                static_cast<std::size_t>(image.height) * 4) {
     if (error) *error = "no picture to write";
     return false;
   }

@@ -85,7 +85,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   }
   SDL_GL_MakeCurrent(window->window_, window->context_);
   if (epoxy_gl_version() < 33) {
-    SetError(error, "OpenGL 3.3 is not available (the driver offers " + std::to_string(epoxy_gl_version()) + ")");
+    SetError(error,
+             "OpenGL 3.3 is not available (the driver offers " + std::to_string(epoxy_gl_version()) + ")");
     return nullptr;
   }
   window->vsync_ = !options.headless && options.vsync && SDL_GL_SetSwapInterval(1) == 0;

@@ -9,8 +9,9 @@ using clackworks::app::UsageText;
 namespace {
 
 TEST(OptionsTest, EveryFlagIsRead) {
-  const auto parsed = ParseOptions({"--headless", "--seconds", "600", "--autoplay", "--screenshot", "shot.png",
-                                    "--data-dir", "/tmp/x", "--seed", "42", "--now", "1766580000"});
+  const auto parsed =
+      ParseOptions({"--headless", "--seconds", "600", "--autoplay", "--screenshot", "shot.png", "--data-dir",
+                    "/tmp/x", "--seed", "42", "--now", "1766580000"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.headless);
   EXPECT_DOUBLE_EQ(parsed.options.seconds, 600);
@@ -49,9 +50,9 @@ TEST(OptionsTest, SecondsAreAtLeastOneFrameAndAtMostADay) {
     const char* text;
     bool accepted;
   };
-  const Case cases[] = {{"1e300", false}, {"inf", false},    {"nan", false},         {"1e-320", false},
-                        {"5e-9", false},  {"0", false},      {"-0", false},          {"0.0166", false},
-                        {"86400.01", false}, {"0.016667", true}, {"0.5", true},      {"86400", true}};
+  const Case cases[] = {{"1e300", false},    {"inf", false},     {"nan", false}, {"1e-320", false},
+                        {"5e-9", false},     {"0", false},       {"-0", false},  {"0.0166", false},
+                        {"86400.01", false}, {"0.016667", true}, {"0.5", true},  {"86400", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const auto parsed = ParseOptions({"--seconds", c.text});

@@ -68,7 +68,8 @@ TEST_F(Variation, VolumeVariesWithinItsRangeAndIsLimitedToZeroToOne) {
   }));
   EXPECT_GE(*std::min_element(high.volumes.begin(), high.volumes.end()), 0.6f - 1e-6f);
   EXPECT_EQ(*std::max_element(high.volumes.begin(), high.volumes.end()), 1.0f);
-  EXPECT_GT(std::count(high.volumes.begin(), high.volumes.end(), 1.0f), 30) << "a third of the draws land above 1";
+  EXPECT_GT(std::count(high.volumes.begin(), high.volumes.end(), 1.0f), 30)
+      << "a third of the draws land above 1";
   EXPECT_LT(*std::min_element(high.volumes.begin(), high.volumes.end()), 0.7f);
 
   const Drawn low = PlayMany(Sound(0.1f, [](AudioData& s) {

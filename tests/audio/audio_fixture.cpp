@@ -19,27 +19,29 @@ AudioTest::AudioTest() : mixer(std::make_shared<platform::AudioMixer>()) {
     voice->AddComponent<clackworks::AudioUnit>();
     return voice;
   });
-  world.RegisterTemplate(clackworks::AudioManager::kTemplateName, [this](platform::World& w, platform::Transform* parent) {
-    platform::SceneObject* root = w.Create("SYS Audio Manager", parent);
-    if (setup.withAreas) {
-      w.Create("Playing", &root->transform());
-      w.Create("Idle", &root->transform());
-    }
-    root->AddComponent<clackworks::AudioManager>([&](clackworks::AudioManager& m) {
-      m.category = setup.category;
-      m.enablePooling = setup.enablePooling;
-      m.poolSizeMin = setup.poolSizeMin;
-      m.poolSizeMax = setup.poolSizeMax;
-      m.audioMixer = mixer;
-      m.audioUnitPrefab = *w.FindTemplate("Audio Unit");
-      m.playQueueGap = setup.playQueueGap;
-      m.playQueueMaxLength = setup.playQueueMaxLength;
-    });
-    return root;
-  });
+  world.RegisterTemplate(clackworks::AudioManager::kTemplateName,
+                         [this](platform::World& w, platform::Transform* parent) {
+                           platform::SceneObject* root = w.Create("SYS Audio Manager", parent);
+                           if (setup.withAreas) {
+                             w.Create("Playing", &root->transform());
+                             w.Create("Idle", &root->transform());
+                           }
+                           root->AddComponent<clackworks::AudioManager>([&](clackworks::AudioManager& m) {
+                             m.category = setup.category;
+                             m.enablePooling = setup.enablePooling;
+                             m.poolSizeMin = setup.poolSizeMin;
+                             m.poolSizeMax = setup.poolSizeMax;
+                             m.audioMixer = mixer;
+                             m.audioUnitPrefab = *w.FindTemplate("Audio Unit");
+                             m.playQueueGap = setup.playQueueGap;
+                             m.playQueueMaxLength = setup.playQueueMaxLength;
+                           });
+                           return root;
+                         });
 }
 
-clackworks::AudioData& AudioTest::Sound(float seconds, const std::function<void(clackworks::AudioData&)>& tweak) {
+clackworks::AudioData& AudioTest::Sound(float seconds,
+                                        const std::function<void(clackworks::AudioData&)>& tweak) {
   auto sound = std::make_unique<clackworks::AudioData>();
   sound->clips = {SineClip(seconds)};
   sound->mixerGroup = mixer->Group("SoundFX");
@@ -54,7 +56,8 @@ std::string AudioTest::ParentName(const clackworks::AudioUnit& unit) {
   return parent ? parent->sceneObject().Name() : "";
 }
 
-double AudioTest::SecondsUntilHandedBack(const platform::Ref<clackworks::AudioUnit>& unit, double frame, double limit) {
+double AudioTest::SecondsUntilHandedBack(const platform::Ref<clackworks::AudioUnit>& unit, double frame,
+                                         double limit) {
   const double start = world.Clock().time;
   while (unit && InUse(*unit) && world.Clock().time - start < limit) world.Step(frame);
   return world.Clock().time - start;

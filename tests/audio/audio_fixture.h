@@ -46,7 +46,8 @@ class AudioTest : public ::testing::Test {
   AudioTest();
 
   // A sound of one sine clip, `seconds` long, played flat to the SoundFX group.
-  clackworks::AudioData& Sound(float seconds = 0.5f, const std::function<void(clackworks::AudioData&)>& tweak = {});
+  clackworks::AudioData& Sound(float seconds = 0.5f,
+                               const std::function<void(clackworks::AudioData&)>& tweak = {});
 
   static clackworks::AudioManager& Manager() { return *clackworks::AudioManager::Instance(); }
 

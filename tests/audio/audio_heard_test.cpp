@@ -27,7 +27,8 @@ class Heard : public AudioTest {
   platform::AudioSystem& audio = world.Get<platform::AudioSystem>();
 
   void SetUp() override {
-    if (!audio.OpenLoopback(kOutputRate, 1)) GTEST_SKIP() << "OpenAL Soft loopback rendering is not available";
+    if (!audio.OpenLoopback(kOutputRate, 1))
+      GTEST_SKIP() << "OpenAL Soft loopback rendering is not available";
   }
   // The level heard over the next quarter second, after the output has settled.
   double Level() {

@@ -99,7 +99,8 @@ TEST_P(MixerVolume, EachSettingSetsItsOwnPairOfParameters) {
 
 INSTANTIATE_TEST_SUITE_P(LinearInDecibels, MixerVolume,
                          ::testing::Values(DecibelCase{0, -70}, DecibelCase{0.5f, -35}, DecibelCase{1, 0},
-                                           DecibelCase{2, 0}, DecibelCase{-1, -70}, DecibelCase{0.25f, -52.5f}));
+                                           DecibelCase{2, 0}, DecibelCase{-1, -70},
+                                           DecibelCase{0.25f, -52.5f}));
 
 TEST_F(AudioTest, TheMixerKeepsItsAuthoredLevelsUntilTheFirstWrite) {
   mixer->SetFloat("Music Volume", -12);

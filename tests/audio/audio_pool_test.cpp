@@ -40,7 +40,8 @@ TEST_F(AudioTest, ThePoolKeepsAtMostItsMaximumAndGivesBackTheLastKeptFirst) {
   int destroyed = 0;
   for (const auto& unit : units) destroyed += unit ? 0 : 1;
   EXPECT_EQ(destroyed, 5);
-  for (int i = 20; i < 25; ++i) EXPECT_FALSE(units[static_cast<std::size_t>(i)]) << "voice " << i << " found the idle list full";
+  for (int i = 20; i < 25; ++i)
+    EXPECT_FALSE(units[static_cast<std::size_t>(i)]) << "voice " << i << " found the idle list full";
 
   EXPECT_EQ(manager.GetAudioUnit(), units[19]);
   EXPECT_EQ(manager.GetAudioUnit(), units[18]);

@@ -40,15 +40,17 @@ TEST_P(HandBack, ComesAfterTheDelayPlusTheClipAtItsSpeed) {
   EXPECT_FALSE(unit->AudioSource()->Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pitches, HandBack,
-    ::testing::Values(HandBackCase{"Pitch1", 1, 1, {0, 0}, 0.5}, HandBackCase{"Pitch2", 2, 1, {0, 0}, 0.25},
-                      HandBackCase{"PitchHalf", 0.5f, 1, {0, 0}, 1.0},
-                      HandBackCase{"NegativePitchCountsItsSize", -2, 1, {0, 0}, 0.25},
-                      HandBackCase{"PitchZeroCountsAsOne", 0, 1, {0, 0}, 0.5},
-                      HandBackCase{"DelayComesFirst", 0.5f, 1, {0.2f, 0.2f}, 1.2},
-                      HandBackCase{"LaterRePitchKeepsTheTime", 1, 3, {0, 0}, 0.5}),
-    [](const ::testing::TestParamInfo<HandBackCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pitches, HandBack,
+                         ::testing::Values(HandBackCase{"Pitch1", 1, 1, {0, 0}, 0.5},
+                                           HandBackCase{"Pitch2", 2, 1, {0, 0}, 0.25},
+                                           HandBackCase{"PitchHalf", 0.5f, 1, {0, 0}, 1.0},
+                                           HandBackCase{"NegativePitchCountsItsSize", -2, 1, {0, 0}, 0.25},
+                                           HandBackCase{"PitchZeroCountsAsOne", 0, 1, {0, 0}, 0.5},
+                                           HandBackCase{"DelayComesFirst", 0.5f, 1, {0.2f, 0.2f}, 1.2},
+                                           HandBackCase{"LaterRePitchKeepsTheTime", 1, 3, {0, 0}, 0.5}),
+                         [](const ::testing::TestParamInfo<HandBackCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(AudioTest, ASoundAtHalfPitchStillSoundsUntilItIsHandedBack) {
   Ref<AudioUnit> unit = Sound(0.5f, [](AudioData& s) { s.pitch = 0.5f; }).Play();

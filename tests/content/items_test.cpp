@@ -78,7 +78,8 @@ TEST_F(ItemsTest, PopTipsFloatingNumbersAndHealthBars) {
   EXPECT_FALSE(number->sceneObject().ActiveSelf());
   EXPECT_EQ(platform::PoolManager::Instance().IdleCount(area->damageNumPrefab), 1);
 
-  clackworks::UIHealthBarHUD* bar = Screen().areaHealthBar->AddHealthBar(&world.Cells().front()->transform(), {0, 2, 0});
+  clackworks::UIHealthBarHUD* bar =
+      Screen().areaHealthBar->AddHealthBar(&world.Cells().front()->transform(), {0, 2, 0});
   ASSERT_TRUE(bar);
   bar->SetIsShowed(true);
   bar->SetValue(0.4f);

@@ -32,7 +32,8 @@ TEST(PricePill, TheLongestPriceFitsClearOfTheDot) {
   const platform::Rect dotBox = platform::RectTransformOf(*dot)->ScreenRect();
   // Canvas units are the screen's pixels on the 1080-wide reference.
   const float width =
-      platform::gl::LayoutText(font, label->Runs(), label->fontSize, label->alignment, std::nullopt).bounds.size.x;
+      platform::gl::LayoutText(font, label->Runs(), label->fontSize, label->alignment, std::nullopt)
+          .bounds.size.x;
   EXPECT_LE(width, box.size.x);
   EXPECT_GE(box.position.x, dotBox.position.x + dotBox.size.x);
   const platform::SceneObject& pillObject = cost->transform().Parent()->sceneObject();

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "tests/content/picture_fixture.h"
-#include "game/data_manager.h"
-#include "platform/render/camera.h"
 #include "content/data/toy_geometry.h"
 #include "content/scene/scene_layout.h"
+#include "game/data_manager.h"
+#include "platform/render/camera.h"
+#include "tests/content/picture_fixture.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ class ReadableToys : public content_fixture::PictureTest {
   }
   // The pixels (top-left origin) where `after` differs from `before`, within `area`.
   template <class Differs>
-  static PixelBox Changed(const platform::RgbaImage& before, const platform::RgbaImage& after, Differs differs) {
+  static PixelBox Changed(const platform::RgbaImage& before, const platform::RgbaImage& after,
+                          Differs differs) {
     PixelBox box;
     for (int y = 0; y < before.height; ++y)
       for (int x = 0; x < before.width; ++x)
@@ -76,7 +77,8 @@ TEST_F(ReadableToys, AmountLabelsAreElevenPixelsHighAndNoWiderThanTheirSphere) {
   const platform::RgbaImage labelled = Picture();
   std::vector<platform::SceneObject*> labels;
   for (int i = 0; i < 4; ++i)
-    for (const auto* text : {Hanger(i).Lato->textL.get(), Hanger(i).Lato->textR.get()}) labels.push_back(&text->sceneObject());
+    for (const auto* text : {Hanger(i).Lato->textL.get(), Hanger(i).Lato->textR.get()})
+      labels.push_back(&text->sceneObject());
   for (auto* label : labels) label->SetActive(false);
   const platform::RgbaImage bare = Picture();
 
@@ -115,7 +117,8 @@ TEST_F(ReadableToys, TheEndToysStayInsideTheirRowCardAtEverySwingAngle) {
     // The wrap (spheres below), the moment they fly out sideways (t = 1/6), the half (above).
     for (float dip : {-bob, bob})
       for (float t : {0.0f, 0.1f, 1 / 6.0f, 0.25f, 0.35f, 0.5f}) {
-        SCOPED_TRACE("hanger " + std::to_string(index) + " at " + std::to_string(t) + " dip " + std::to_string(dip));
+        SCOPED_TRACE("hanger " + std::to_string(index) + " at " + std::to_string(t) + " dip " +
+                     std::to_string(dip));
         Hanger(index).transform().SetLocalPosition(origin + glm::vec3(0, dip, 0));
         toy.UpdateLato(t);
         toy.sceneObject().SetActive(true);

@@ -110,8 +110,8 @@ TEST_F(SceneTest, ControllersHoldersAndAssets) {
   ASSERT_TRUE(clackworks::UIGame::instance);
   clackworks::UIGame& screen = *clackworks::UIGame::instance;
   EXPECT_EQ(screen.money->Count(), clackworks::content::kStartMoney);
-  EXPECT_TRUE(screen.pageGame && screen.pageOptions && screen.popTip && screen.notification && screen.areaHud &&
-              screen.areaHealthBar);
+  EXPECT_TRUE(screen.pageGame && screen.pageOptions && screen.popTip && screen.notification &&
+              screen.areaHud && screen.areaHealthBar);
 
   // The drag token: a toy with a LatoItem and a trigger, hidden.
   ASSERT_TRUE(clackworks::DragManger::instance);
@@ -124,16 +124,18 @@ TEST_F(SceneTest, ControllersHoldersAndAssets) {
   ASSERT_TRUE(clackworks::CameraManager::instance);
   const auto& quality = clackworks::DataManager::QualityData();
   ASSERT_EQ(quality.qualityInfos.size(), 4u);
-  for (int level = 0; level < 4; ++level) EXPECT_EQ(static_cast<int>(quality.qualityInfos[static_cast<std::size_t>(level)].level), level);
+  for (int level = 0; level < 4; ++level)
+    EXPECT_EQ(static_cast<int>(quality.qualityInfos[static_cast<std::size_t>(level)].level), level);
   EXPECT_EQ(clackworks::CameraManager::instance->postProcessVolume->profile, quality.qualityInfos[1].profile);
 
   // The effect templates and the resource templates are there.
   const auto& prefabs = clackworks::DataManager::PrefabCategory();
   EXPECT_EQ(prefabs.latoCollideFxPrefab.name, clackworks::content::names::kClackEffect);
   EXPECT_EQ(prefabs.mergeFxPrefab.name, clackworks::content::names::kMergeEffect);
-  for (const char* name : {clackworks::content::names::kDataManager, clackworks::content::names::kAppManager,
-                           clackworks::content::names::kHapticManager, clackworks::content::names::kAudioManager,
-                           clackworks::content::names::kPoolManager})
+  for (const char* name :
+       {clackworks::content::names::kDataManager, clackworks::content::names::kAppManager,
+        clackworks::content::names::kHapticManager, clackworks::content::names::kAudioManager,
+        clackworks::content::names::kPoolManager})
     EXPECT_TRUE(world.FindTemplate(name)) << name;
 
   // The audio manager parks its voices under "Playing" and "Idle"; the music loops on Music.
@@ -183,14 +185,18 @@ TEST_F(SceneTest, TheTokenMeetsOneDropBoxAtATime) {
   world.Step(GameWorld::kFrame);
   const auto& layers = world.Get<platform::LayerTable>();
   const int token = layers.NameToLayer("Token");
-  for (const char* other : {"Lato", "Group", "Lock"}) EXPECT_FALSE(layers.LayersCollide(token, layers.NameToLayer(other))) << other;
-  const float reach = 2 * clackworks::DragManger::instance->latoItem->GetComponent<platform::SphereCollider>()->radius;
+  for (const char* other : {"Lato", "Group", "Lock"})
+    EXPECT_FALSE(layers.LayersCollide(token, layers.NameToLayer(other))) << other;
+  const float reach =
+      2 * clackworks::DragManger::instance->latoItem->GetComponent<platform::SphereCollider>()->radius;
 
   std::vector<platform::Bounds> boxes;
-  for (clackworks::Cell* cell : world.Cells()) boxes.push_back(cell->GetComponent<platform::BoxCollider>()->bounds());
+  for (clackworks::Cell* cell : world.Cells())
+    boxes.push_back(cell->GetComponent<platform::BoxCollider>()->bounds());
   for (clackworks::LockArea* lock : world.Locks()) lock->UnlockLatoHangerGroup();
   for (clackworks::LatoHangerGroup* group : world.Groups())
-    for (auto& hanger : group->hangers) boxes.push_back(hanger->GetComponent<platform::BoxCollider>()->bounds());
+    for (auto& hanger : group->hangers)
+      boxes.push_back(hanger->GetComponent<platform::BoxCollider>()->bounds());
   ASSERT_EQ(boxes.size(), 12u + 12u);
   for (std::size_t i = 0; i < boxes.size(); ++i)
     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
@@ -203,7 +209,8 @@ TEST_F(SceneTest, TheTokenMeetsOneDropBoxAtATime) {
 std::vector<platform::RectTransform*> ButtonRects(GameWorld& world) {
   std::vector<platform::RectTransform*> rects;
   auto add = [&](platform::Component* button) {
-    if (button->sceneObject().ActiveInHierarchy()) rects.push_back(platform::RectTransformOf(button->sceneObject()));
+    if (button->sceneObject().ActiveInHierarchy())
+      rects.push_back(platform::RectTransformOf(button->sceneObject()));
   };
   for (auto* b : world.FindObjectsOfType<clackworks::UIButton>()) add(b);
   for (auto* b : world.FindObjectsOfType<clackworks::UIButtonSwitch>()) add(b);
@@ -218,9 +225,11 @@ std::vector<std::string> CollidersUnder(GameWorld& world, const platform::RectTr
   const platform::Rect r = rect.ScreenRect();
   for (int i = 0; i <= 4; ++i)
     for (int j = 0; j <= 4; ++j) {
-      const glm::vec2 p = r.position + r.size * glm::vec2(static_cast<float>(i) / 4.0f, static_cast<float>(j) / 4.0f);
+      const glm::vec2 p =
+          r.position + r.size * glm::vec2(static_cast<float>(i) / 4.0f, static_cast<float>(j) / 4.0f);
       platform::RaycastHit hit;
-      if (world.Get<platform::Physics>().Cast(camera->ScreenPointToRay(p), camera->farClipPlane, platform::kAllLayers, &hit))
+      if (world.Get<platform::Physics>().Cast(camera->ScreenPointToRay(p), camera->farClipPlane,
+                                              platform::kAllLayers, &hit))
         hits.push_back(hit.sceneObject()->Name());
     }
   return hits;
@@ -270,7 +279,8 @@ TEST_P(ButtonsOffColliders, OnTheWelcomeBackPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ButtonsOffColliders,
-                         ::testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1080, 2400), glm::ivec2(720, 1280)),
+                         ::testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1080, 2400),
+                                           glm::ivec2(720, 1280)),
                          [](const ::testing::TestParamInfo<glm::ivec2>& screen) {
                            return std::to_string(screen.param.x) + "x" + std::to_string(screen.param.y);
                          });

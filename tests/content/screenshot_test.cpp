@@ -53,7 +53,8 @@ platform::RgbaImage Crop(const platform::RgbaImage& image, int x, int y, int w, 
 glm::vec3 MeanColor(const platform::RgbaImage& image, glm::vec2 at) {
   glm::vec3 sum(0);
   for (int dy = -2; dy <= 2; ++dy)
-    for (int dx = -2; dx <= 2; ++dx) sum += glm::vec3(image.AtBottomLeft(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy));
+    for (int dx = -2; dx <= 2; ++dx)
+      sum += glm::vec3(image.AtBottomLeft(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy));
   return sum / (25.0f * 255.0f);
 }
 
@@ -106,8 +107,8 @@ TEST_F(Screenshot, ShowsTheToysColoursAndTheButtons) {
     // Below the label, on the shaded side of the left sphere.
     const glm::vec3 point = toy.sphereL->Position() + glm::vec3(-0.3f, -0.45f, -0.4f);
     const glm::vec3 color = MeanColor(image, glm::vec2(camera.WorldToScreenPoint(point)));
-    EXPECT_EQ(NearestLevel(color, palette, 6), level) << "cell " << level << " shows " << color.r << ", " << color.g
-                                                       << ", " << color.b;
+    EXPECT_EQ(NearestLevel(color, palette, 6), level)
+        << "cell " << level << " shows " << color.r << ", " << color.g << ", " << color.b;
   }
   // The buttons' faces, beside their labels: orange, green (affordable), blue.
   auto face = [&](const char* name) {
@@ -144,9 +145,11 @@ TEST_F(Screenshot, ADraggedToyHangsFromTheFinger) {
   // The token's spheres hang below the pointer in the toy's colour, the hand over the pointer.
   const auto* token = world->Named("Lato Item")->GetComponent<clackworks::Lato>();
   ASSERT_TRUE(token->sceneObject().ActiveInHierarchy());
-  const glm::vec3 sphere = token->sphereR->Position() + glm::vec3(-0.25f, -0.3f, -0.4f);  // the one not under the hand
+  const glm::vec3 sphere =
+      token->sphereR->Position() + glm::vec3(-0.25f, -0.3f, -0.4f);  // the one not under the hand
   const glm::vec3 seen = MeanColor(image, glm::vec2(camera.WorldToScreenPoint(sphere)));
-  EXPECT_EQ(NearestLevel(seen, clackworks::content::LevelColors(), 6), 0) << seen.r << ", " << seen.g << ", " << seen.b;
+  EXPECT_EQ(NearestLevel(seen, clackworks::content::LevelColors(), 6), 0)
+      << seen.r << ", " << seen.g << ", " << seen.b;
   const glm::vec3 palm = MeanColor(image, to + glm::vec2(0.035f, -0.07f) * static_cast<float>(view->Width()));
   EXPECT_GT(std::min({palm.r, palm.g, palm.b}), 0.8f) << palm.r << ", " << palm.g << ", " << palm.b;
   world->Release(to);
@@ -195,7 +198,8 @@ TEST_F(Screenshot, EveryRowOpenAndFull) {
     int nearer = 0;  // table colours nearer to what the toy shows than its own
     for (const glm::vec4& other : palette)
       nearer += glm::distance(Chroma(color), Chroma(glm::vec3(other))) < own ? 1 : 0;
-    EXPECT_LT(nearer, 3) << "level " << toy->level << " shows " << color.r << ", " << color.g << ", " << color.b;
+    EXPECT_LT(nearer, 3) << "level " << toy->level << " shows " << color.r << ", " << color.g << ", "
+                         << color.b;
     if (nearer < 3) shown.insert(entry);
   }
   EXPECT_EQ(shown.size(), palette.size());
@@ -210,8 +214,9 @@ float CornerBrightness(const platform::RgbaImage& image) {
   float sum = 0;
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x)
-      for (auto [cx, cy] : {std::pair{x, y}, std::pair{image.width - 1 - x, y}, std::pair{x, image.height - 1 - y},
-                            std::pair{image.width - 1 - x, image.height - 1 - y}}) {
+      for (auto [cx, cy] :
+           {std::pair{x, y}, std::pair{image.width - 1 - x, y}, std::pair{x, image.height - 1 - y},
+            std::pair{image.width - 1 - x, image.height - 1 - y}}) {
         const glm::u8vec4 p = image.At(cx, cy);
         sum += static_cast<float>(p.r + p.g + p.b) / (3.0f * 255.0f);
       }
@@ -263,8 +268,8 @@ TEST_F(Screenshot, AtEachQuality) {
 
   world->Get<platform::EventBus>().Raise(clackworks::Events::UI_OPTIONS_CLOSE);
   world->Seconds(0.6);
-  // With the page closed again, the same moment at each level, a frame apart: every level's vignette differs from Medium's
-  // (none at Low, stronger at High and stronger still at Ultra).
+  // With the page closed again, the same moment at each level, a frame apart: every level's vignette differs
+  // from Medium's (none at Low, stronger at High and stronger still at Ultra).
   std::map<std::string, float> corners;
   for (const char* level : {"Medium", "Low", "High", "Ultra"}) {
     clackworks::DataManager::QualityData().SetQuality(level);

@@ -126,7 +126,7 @@ TEST(GameSounds, EachHasItsLengthLevelAndCleanEdges) {
 TEST(GameSounds, SameCallMakesTheSameSamples) {
   const GameSoundClips again = MakeGameSounds();
   const std::vector<SoundCase> first = AllSounds();
-  const SoundClips second[] = {again.clack,    again.coin,         again.buttonClick, again.mergePop,
+  const SoundClips second[] = {again.clack,        again.coin,       again.buttonClick, again.mergePop,
                                again.unlockJingle, again.pageWhoosh, {again.musicLoop}};
   ASSERT_EQ(first.size(), std::size(second));
   for (std::size_t s = 0; s < first.size(); ++s) {

@@ -21,9 +21,11 @@ TEST(SwingTuning, AngleFactorAndAcceleratedRange) {
   EXPECT_FLOAT_EQ(a.Evaluate(0), 0);
   EXPECT_FLOAT_EQ(a.Evaluate(1), 0);
   EXPECT_FLOAT_EQ(a.Evaluate(0.5f), 1);
-  for (float t = 0.05f; t < 1; t += 0.05f) EXPECT_GT(a.Evaluate(t), 0) << t;  // the spheres stay apart between clacks
+  for (float t = 0.05f; t < 1; t += 0.05f)
+    EXPECT_GT(a.Evaluate(t), 0) << t;  // the spheres stay apart between clacks
 
-  const float lineAtHalf = clackworks::content::LineLengthCurve().Evaluate(0.5f) * clackworks::content::kLineLengthMax;
+  const float lineAtHalf =
+      clackworks::content::LineLengthCurve().Evaluate(0.5f) * clackworks::content::kLineLengthMax;
   const float expected = 180 - 2 * std::asin(clackworks::content::kSphereRadius / lineAtHalf) * 57.29578f;
   EXPECT_NEAR(a.Evaluate(0.5f) * data->latoSphereAngleMaxRange.y, expected, 1e-3);
   EXPECT_LT(data->latoSphereAngleMaxRange.x, data->latoSphereAngleMaxRange.y);
@@ -47,7 +49,9 @@ class ToyPose : public ::testing::Test {
   // Height of the spheres' centres above the pivot.
   float Height() const { return toy->sphereL->Position().y - toy->transform().Position().y; }
   // The far end of a string (the String mesh spans 0..1 along its line's y).
-  glm::vec3 StringEnd(const platform::Ref<platform::Transform>& line) const { return line->TransformPoint({0, 1, 0}); }
+  glm::vec3 StringEnd(const platform::Ref<platform::Transform>& line) const {
+    return line->TransformPoint({0, 1, 0});
+  }
 
   GameWorld world;
   clackworks::Lato* toy = nullptr;

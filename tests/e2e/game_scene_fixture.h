@@ -29,7 +29,8 @@ class GameScene : public testing_support::HeadlessWorld {
  public:
   GameScene() { Start(); }
   // A game that saves in `dataFolder`; `now` stands in for the wall clock at the start.
-  explicit GameScene(const std::filesystem::path& dataFolder, std::optional<std::int64_t> now = std::nullopt) {
+  explicit GameScene(const std::filesystem::path& dataFolder,
+                     std::optional<std::int64_t> now = std::nullopt) {
     Get<platform::SaveStore>().SetFolder(dataFolder);
     if (now) Get<clackworks::WallClock>().SetStart(*now);
     Start();
@@ -39,8 +40,7 @@ class GameScene : public testing_support::HeadlessWorld {
   clackworks::GameManager& Game() { return *clackworks::GameManager::instance; }
 
   // ---- Finding things as a player sees them
-  template <class Widget = clackworks::UIButton>
-  Widget* ButtonRaising(std::string_view eventName) {
+  template <class Widget = clackworks::UIButton> Widget* ButtonRaising(std::string_view eventName) {
     for (Widget* button : FindObjectsOfType<Widget>())
       if (button->eventName == eventName) return button;
     return nullptr;

@@ -8,9 +8,9 @@
 #include "game/ui_counter.h"
 #include "game/ui_game.h"
 #include "platform/canvas/text_label.h"
-#include "util/text_utils.h"
 #include "platform/window/headless_view.h"
 #include "platform/window/screenshot.h"
+#include "util/text_utils.h"
 
 using namespace clackworks;
 using e2e::GameScene;
@@ -39,7 +39,8 @@ TEST(Picture, TheGameShowsToysTheCounterAndTheButtons) {
   const glm::vec4 toyColor = DataManager::LatoData()[0].color;
   int toysSeen = 0;
   for (Cell* cell : game.FilledCells()) {
-    const glm::vec2 at = glm::vec2(platform::Camera::Main()->WorldToScreenPoint(cell->lato->sphereL->Position()));
+    const glm::vec2 at =
+        glm::vec2(platform::Camera::Main()->WorldToScreenPoint(cell->lato->sphereL->Position()));
     // Somewhere on the sphere the lit surface is close to the level colour.
     float best = 10;
     for (int dy = -6; dy <= 6; dy += 2)
@@ -52,7 +53,8 @@ TEST(Picture, TheGameShowsToysTheCounterAndTheButtons) {
   const glm::u8vec4 background = picture.AtBottomLeft(2, 2);
   for (std::string_view event : {Events::ADD_LATOITEM, Events::SPEED_UP, Events::UI_OPTIONS_OPEN}) {
     const glm::vec2 at = GameScene::ScreenPointOf(*game.ButtonRaising(event));
-    EXPECT_GT(glm::length(glm::vec3(picture.AtBottomLeft(int(at.x), int(at.y))) - glm::vec3(background)), 30.0f)
+    EXPECT_GT(glm::length(glm::vec3(picture.AtBottomLeft(int(at.x), int(at.y))) - glm::vec3(background)),
+              30.0f)
         << event << ": nothing drawn at the button; see " << saved;
   }
 

@@ -36,7 +36,8 @@ Ran RunProgram(const std::string& args, const std::string& prefix = "") {
 
 TEST(Program, AutoplayForTenMinutesReachesLevelFiveAndUnlocksARow) {
   testing_support::TempFolder data;
-  const Ran ran = RunProgram("--headless --autoplay --seconds 600 --seed 7 --data-dir " + data.Path().string());
+  const Ran ran =
+      RunProgram("--headless --autoplay --seconds 600 --seed 7 --data-dir " + data.Path().string());
   ASSERT_EQ(ran.status, 0) << ran.out;
   const auto summary = nlohmann::json::parse(ran.out, nullptr, false);
   ASSERT_TRUE(summary.is_object()) << ran.out;
@@ -52,7 +53,8 @@ TEST(Program, AutoplayForTenMinutesReachesLevelFiveAndUnlocksARow) {
 TEST(Program, MoneyOfOneRunIsThereInTheNext) {
   testing_support::TempFolder data;
   const std::string dir = " --data-dir " + data.Path().string();
-  const auto first = nlohmann::json::parse(RunProgram("--headless --autoplay --seconds 60 --seed 3" + dir).out);
+  const auto first =
+      nlohmann::json::parse(RunProgram("--headless --autoplay --seconds 60 --seed 3" + dir).out);
   const auto second = nlohmann::json::parse(RunProgram("--headless --seconds 0.1 --seed 3" + dir).out);
   const int kept = first["money"].get<int>();
   EXPECT_GT(kept, 0);
@@ -65,7 +67,8 @@ TEST(Program, ASecondRunAnHourLaterRestoresTheBoardAndPaysTheTimeAway) {
   testing_support::TempFolder data;
   const std::string dir = " --data-dir " + data.Path().string();
   constexpr long long kStart = 1766580000;
-  const Ran first = RunProgram("--headless --autoplay --seconds 300 --seed 4 --now " + std::to_string(kStart) + dir);
+  const Ran first =
+      RunProgram("--headless --autoplay --seconds 300 --seed 4 --now " + std::to_string(kStart) + dir);
   ASSERT_EQ(first.status, 0) << first.out;
   const auto played = nlohmann::json::parse(first.out);
   const auto save = [&data] {
@@ -95,8 +98,9 @@ TEST(Program, ASecondRunAnHourLaterRestoresTheBoardAndPaysTheTimeAway) {
 
 TEST(Program, SigtermEndsAHeadlessRunPolitelyWithItsSummaryAndASave) {
   testing_support::TempFolder data;
-  const Ran ran = RunProgram("--headless --autoplay --seconds 86400 --seed 4 --data-dir " + data.Path().string(),
-                             "timeout --preserve-status -s TERM 5 ");
+  const Ran ran =
+      RunProgram("--headless --autoplay --seconds 86400 --seed 4 --data-dir " + data.Path().string(),
+                 "timeout --preserve-status -s TERM 5 ");
   EXPECT_EQ(ran.status, 0);
   const auto summary = nlohmann::json::parse(ran.out, nullptr, false);
   ASSERT_TRUE(summary.is_object()) << ran.out;
@@ -120,8 +124,8 @@ const nlohmann::json kSavedPlayer = {
 TEST(Program, AFolderItCannotSaveInEndsAHeadlessRunInOneLine) {
   testing_support::TempFolder data;
   std::ofstream(data.Path() / "a-file") << "x";
-  for (const std::string& dir : {(data.Path() / "a-file").string(), (data.Path() / "a-file" / "below").string(),
-                                 std::string("/proc")}) {
+  for (const std::string& dir : {(data.Path() / "a-file").string(),
+                                 (data.Path() / "a-file" / "below").string(), std::string("/proc")}) {
     SCOPED_TRACE(dir);
     const Ran ran = RunProgram("--headless --seconds 1 --data-dir " + dir + " 2>&1");
     EXPECT_EQ(ran.status, 1);
@@ -151,7 +155,8 @@ TEST(Program, ADamagedSaveStartsFromTheBackupAndTheBackupSurvivesTwoStarts) {
   bad["money"] = "459";
   WriteSave(data.Path() / "save.json", bad);
   WriteSave(data.Path() / "save.json.bak", kSavedPlayer);
-  const std::string args = "--headless --seconds 0.1 --seed 3 --data-dir " + data.Path().string() + " 2>/dev/null";
+  const std::string args =
+      "--headless --seconds 0.1 --seed 3 --data-dir " + data.Path().string() + " 2>/dev/null";
   const auto first = nlohmann::json::parse(RunProgram(args).out);
   RunProgram(args);
   for (const char* name : {"save.json", "save.json.bak"}) {

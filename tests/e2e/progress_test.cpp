@@ -320,10 +320,8 @@ TEST(Progress, ADamagedGameStateStartsTheGameKeepsWhatIsGoodAndSaysOneLine) {
     SCOPED_TRACE(c.what);
     testing_support::TempFolder data;
     json records = SaveWithAHangerToy(kNow, 777);
-    if (c.gameState.is_null())
-      records.erase("Game State");
-    else
-      records["Game State"] = c.gameState;
+    if (c.gameState.is_null()) records.erase("Game State");
+    else records["Game State"] = c.gameState;
     WriteSave(data.Path(), records);
     platform::ScopedLogCapture log;
     GameScene game(data.Path(), kNow);

@@ -53,7 +53,8 @@ TEST(Sound, EveryHangerFullAndSpedUpStaysCalmAndBelowClipping) {
   BusyBoard game;
   platform::AudioSystem& audio = game.Get<platform::AudioSystem>();
   if (!audio.OpenLoopback(kRate, 2)) GTEST_SKIP() << "no loopback output here";
-  for (clackworks::LockArea* lock : game.FindObjectsOfType<clackworks::LockArea>()) lock->UnlockLatoHangerGroup();
+  for (clackworks::LockArea* lock : game.FindObjectsOfType<clackworks::LockArea>())
+    lock->UnlockLatoHangerGroup();
   game.FillOpenHangers();
   game.KeepSpedUp(3);  // the unlock jingles are over; the rows are at full speed
   audio.TakeHeard();
@@ -77,7 +78,8 @@ TEST(Sound, UnlockingTwoRowsOverAFullBoardDoesNotClip) {
   game.FillOpenHangers();
   game.KeepSpedUp(2);
   audio.TakeHeard();
-  for (clackworks::LockArea* lock : game.FindObjectsOfType<clackworks::LockArea>()) lock->UnlockLatoHangerGroup();
+  for (clackworks::LockArea* lock : game.FindObjectsOfType<clackworks::LockArea>())
+    lock->UnlockLatoHangerGroup();
   game.FillOpenHangers();
   game.KeepSpedUp(3);
   const double peak = Decibels(PeakOf(audio.TakeHeard()));

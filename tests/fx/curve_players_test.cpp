@@ -32,12 +32,11 @@ struct PlayerCase {
   std::string name;
   // Builds the player with `curve` over `duration`.
   std::function<Built(HeadlessWorld&, Curve, float)> build;
-  float full;              // the driven value when the curve reads 1
-  bool restartsOnEnable;   // else it starts once, before its first frame
+  float full;             // the driven value when the curve reads 1
+  bool restartsOnEnable;  // else it starts once, before its first frame
 };
 
-template <class Player>
-Player* AddPlayer(platform::SceneObject* object, const Curve& curve, float duration) {
+template <class Player> Player* AddPlayer(platform::SceneObject* object, const Curve& curve, float duration) {
   return object->AddComponent<Player>([&](Player& fx) {
     fx.curve = curve;
     fx.duration = duration;

@@ -41,7 +41,8 @@ class Explosion : public ::testing::Test {
     return blast->AddComponent<FXExplosion>(init);
   }
   // The velocity one frame of a push of `strength` from `centre` gives a body at `at`.
-  static glm::vec3 Pushed(glm::vec3 at, glm::vec3 centre, float strength, float radius = 5, float upward = 1) {
+  static glm::vec3 Pushed(glm::vec3 at, glm::vec3 centre, float strength, float radius = 5,
+                          float upward = 1) {
     const float falloff = 1.0f - glm::distance(at, centre) / radius;
     return glm::normalize(at - (centre - glm::vec3(0, upward, 0))) * strength * falloff / 2.0f * kFrame;
   }

@@ -88,8 +88,16 @@ TEST_F(Effect, StopsAfterItsTimeAndIsRemovedAfterTheDelay) {
 }
 
 TEST_F(Effect, NoAutomaticStepWithoutItsFlagOrWithAZeroTime) {
-  for (auto init : {+[](FXUtils& f) { f.enableAutoDestroy = true; f.enableAutoEnable = true; f.startPlaying = false; },
-                    +[](FXUtils& f) { f.autoDestroyTime = 1; f.autoEnableTime = 1; f.startPlaying = false; }}) {
+  for (auto init : {+[](FXUtils& f) {
+                      f.enableAutoDestroy = true;
+                      f.enableAutoEnable = true;
+                      f.startPlaying = false;
+                    },
+                    +[](FXUtils& f) {
+                      f.autoDestroyTime = 1;
+                      f.autoEnableTime = 1;
+                      f.startPlaying = false;
+                    }}) {
     for (auto* old : root->GetComponents<FXUtils>()) world.DestroyImmediate(*old);
     Add(init);
     world.Seconds(3);

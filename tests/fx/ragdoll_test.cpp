@@ -32,7 +32,8 @@ class Ragdoll : public ::testing::Test {
   platform::Rigidbody* head = Bone("head", rig);
   platform::SceneObject* spare = world.Create("spare", &rig->transform());
   platform::Rigidbody* hidden = Bone("hidden", spare);
-  std::vector<platform::SceneObject*> pieces = {Piece("hat", true), Piece("visor", false), Piece("feather", true)};
+  std::vector<platform::SceneObject*> pieces = {Piece("hat", true), Piece("visor", false),
+                                                Piece("feather", true)};
   FXRagdoll* ragdoll = character->AddComponent<FXRagdoll>([this](FXRagdoll& r) {
     r.rigRoot = &rig->transform();
     r.rigBuilder = rigBuilder;
@@ -178,7 +179,8 @@ TEST_F(Ragdoll, WithoutAnimatorOrRigBuilderOnlyTheBonesAndPiecesChange) {
 
 TEST_F(Ragdoll, RemoveAllStripsTheBonesAndKeepsTheEmptyEntries) {
   ragdoll->FindObjects();
-  std::vector<platform::SceneObject*> boneObjects = {&hips->sceneObject(), &spine->sceneObject(), &head->sceneObject()};
+  std::vector<platform::SceneObject*> boneObjects = {&hips->sceneObject(), &spine->sceneObject(),
+                                                     &head->sceneObject()};
   ragdoll->RemoveAll();
   for (platform::SceneObject* bone : boneObjects) {
     SCOPED_TRACE(bone->Name());

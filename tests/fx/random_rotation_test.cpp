@@ -25,9 +25,10 @@ TEST(RandomRotation, SelectedWorldAnglesTakeSeededDrawsInAxisOrder) {
   };
   constexpr std::uint64_t kSeed = 42;
   const glm::vec3 start{30, 50, 10};
-  for (Case c : {Case{false, true, false, false}, Case{true, true, true, false}, Case{true, false, true, false},
-                 Case{false, true, false, true}}) {
-    SCOPED_TRACE(std::to_string(c.x) + std::to_string(c.y) + std::to_string(c.z) + std::to_string(c.rotatedParent));
+  for (Case c : {Case{false, true, false, false}, Case{true, true, true, false},
+                 Case{true, false, true, false}, Case{false, true, false, true}}) {
+    SCOPED_TRACE(std::to_string(c.x) + std::to_string(c.y) + std::to_string(c.z) +
+                 std::to_string(c.rotatedParent));
     HeadlessWorld world;
     platform::Random::InitState(kSeed);
     platform::SceneObject* parent = world.Create("parent");

@@ -74,12 +74,11 @@ TEST_F(GameTest, GameStartReportsMissionOneAfterTheSdkSetUpAndTakesTheStoredMone
   world.Frames(1);
   EXPECT_EQ(world.App().Money(), 500);
   EXPECT_EQ(*changes, 1);
-  EXPECT_EQ(world.Analytics(), (std::vector<nlohmann::json>{
-                                   {{"event", "setup"}},
-                                   {{"event", "mission_started"},
-                                    {"mission", 1},
-                                    {"params", {{"missionName", "UnlockArea1"}}}},
-                               }));
+  EXPECT_EQ(world.Analytics(),
+            (std::vector<nlohmann::json>{
+                {{"event", "setup"}},
+                {{"event", "mission_started"}, {"mission", 1}, {"params", {{"missionName", "UnlockArea1"}}}},
+            }));
   world.Frames(3);
   EXPECT_EQ(world.Analytics().size(), 2u);
   EXPECT_EQ(*changes, 1);
@@ -114,7 +113,8 @@ TEST_F(GameTest, EffectsAndDebrisHaveTheirAreasUnderTheGameManager) {
   ASSERT_NE(GameManager::DebrisArea(), nullptr);
   EXPECT_EQ(GameManager::DebrisArea()->sceneObject().Name(), "Debris Area");
 
-  platform::SceneObject* effect = GameManager::SpawnEffect(world.assets.prefabCategory->mergeFxPrefab, {1, 2, 3});
+  platform::SceneObject* effect =
+      GameManager::SpawnEffect(world.assets.prefabCategory->mergeFxPrefab, {1, 2, 3});
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->transform().Parent(), GameManager::FxArea());
   EXPECT_EQ(effect->transform().Position(), glm::vec3(1, 2, 3));
@@ -125,7 +125,8 @@ TEST(GameManagerWithoutAreas, SpawnsEffectsAtTheSceneRoot) {
   GameWorld world;
   world.Create("GameManager")->AddComponent<GameManager>();
   EXPECT_EQ(GameManager::FxArea(), nullptr);
-  platform::SceneObject* effect = GameManager::SpawnEffect(world.assets.prefabCategory->latoCollideFxPrefab, {4, 5, 6});
+  platform::SceneObject* effect =
+      GameManager::SpawnEffect(world.assets.prefabCategory->latoCollideFxPrefab, {4, 5, 6});
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->transform().Parent(), nullptr);
   EXPECT_EQ(effect->transform().Position(), glm::vec3(4, 5, 6));

@@ -29,7 +29,8 @@ class BoardTest : public GameTest {
 
 TEST_F(BoardTest, TheBoardCollectsItsCellsInChildOrder) {
   ASSERT_EQ(scene.board->cellList.size(), static_cast<std::size_t>(game_fixture::kCellCount));
-  for (std::size_t i = 0; i < game_fixture::kCellCount; ++i) EXPECT_EQ(scene.board->cellList[i], scene.cells[i].get());
+  for (std::size_t i = 0; i < game_fixture::kCellCount; ++i)
+    EXPECT_EQ(scene.board->cellList[i], scene.cells[i].get());
   EXPECT_EQ(scene.board->FirstFreeCell(), scene.cells[0].get());
 }
 

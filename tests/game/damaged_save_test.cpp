@@ -26,7 +26,11 @@ constexpr int32_t kBackupMoney = 1172;
 constexpr int32_t kMainMoney = 459;
 
 json Record(json money) {
-  return {{"money", std::move(money)}, {"level", 2}, {"enableSound", false}, {"enableHaptic", true}, {"qualityLevel", 2}};
+  return {{"money", std::move(money)},
+          {"level", 2},
+          {"enableSound", false},
+          {"enableHaptic", true},
+          {"qualityLevel", 2}};
 }
 // A save file as the store writes it.
 std::string SaveText(const json& playerData) { return json{{"Player Data", playerData}}.dump(2) + "\n"; }
@@ -90,17 +94,20 @@ TEST(DamagedSave, EachDamageFallsBackToTheBackupOrStartsFreshWithOneWarning) {
   }
   json noMoney = Record(kMainMoney);
   noMoney.erase("money");
-  cases.insert(cases.end(), {
-      {"money as a string", SaveText(Record("459")), kFreshMoney},
-      {"money above the 32-bit range", SaveText(Record(2147483648LL)), std::numeric_limits<int32_t>::max()},
-      {"money -1", SaveText(Record(-1)), kFreshMoney},
-      {"money at the 32-bit minimum", SaveText(Record(std::numeric_limits<int32_t>::min())), kFreshMoney},
-      {"money missing", SaveText(noMoney), kFreshMoney},
-      {"no Player Data record", R"({"Other": {"x": 1}})", kFreshMoney},
-      {"an empty object", "{}", kFreshMoney},
-      {"nested 100000 levels", "{\"Player Data\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
-       kFreshMoney},
-  });
+  cases.insert(
+      cases.end(),
+      {
+          {"money as a string", SaveText(Record("459")), kFreshMoney},
+          {"money above the 32-bit range", SaveText(Record(2147483648LL)),
+           std::numeric_limits<int32_t>::max()},
+          {"money -1", SaveText(Record(-1)), kFreshMoney},
+          {"money at the 32-bit minimum", SaveText(Record(std::numeric_limits<int32_t>::min())), kFreshMoney},
+          {"money missing", SaveText(noMoney), kFreshMoney},
+          {"no Player Data record", R"({"Other": {"x": 1}})", kFreshMoney},
+          {"an empty object", "{}", kFreshMoney},
+          {"nested 100000 levels",
+           "{\"Player Data\": " + std::string(100000, '[') + std::string(100000, ']') + "}", kFreshMoney},
+      });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Start backedUp = StartGame(c.text, true);

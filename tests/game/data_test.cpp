@@ -86,8 +86,11 @@ TEST_F(PlayerRecordTest, SaveStoresTheFiveFieldsUnderPlayerDataAndLoadReadsThemI
 
   nlohmann::json stored;
   ASSERT_TRUE(store.LoadInto("Player Data", stored));
-  EXPECT_EQ(stored, (nlohmann::json{{"money", 1234}, {"level", 5}, {"enableSound", false},
-                                    {"enableHaptic", false}, {"qualityLevel", 2}}));
+  EXPECT_EQ(stored, (nlohmann::json{{"money", 1234},
+                                    {"level", 5},
+                                    {"enableSound", false},
+                                    {"enableHaptic", false},
+                                    {"qualityLevel", 2}}));
 
   PlayerData* const same = &record;
   record = PlayerData{};
@@ -114,8 +117,11 @@ TEST_F(PlayerRecordTest, ResetSavesTheFreshRecord) {
 }
 
 TEST_F(PlayerRecordTest, StoredFieldsOfTheWrongTypeOrRangeKeepTheirValues) {
-  store.Store("Player Data", {{"money", "lots"}, {"level", 4294967296LL}, {"enableSound", 0},
-                              {"qualityLevel", 7}, {"enableHaptic", false}});
+  store.Store("Player Data", {{"money", "lots"},
+                              {"level", 4294967296LL},
+                              {"enableSound", 0},
+                              {"qualityLevel", 7},
+                              {"enableHaptic", false}});
   record = {5, 6, true, true, QualityLevelType::High};
   record.Load();
   EXPECT_EQ(record.money, 5);

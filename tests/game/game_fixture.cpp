@@ -61,7 +61,8 @@ GameWorld::GameWorld() : mixer(std::make_shared<platform::AudioMixer>()) {
     return root;
   });
   testing_support::RegisterTestHolder<clackworks::AppManager>(*this, clackworks::AppManager::kTemplateName);
-  testing_support::RegisterTestHolder<clackworks::HapticManager>(*this, clackworks::HapticManager::kTemplateName);
+  testing_support::RegisterTestHolder<clackworks::HapticManager>(*this,
+                                                                 clackworks::HapticManager::kTemplateName);
   testing_support::RegisterTestAudioManager(*this, mixer);
 }
 
@@ -72,31 +73,32 @@ GameScene GameWorld::BuildScene(SceneOptions options) {
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0, 0, -47});
     scene.camera = cameraObject->AddComponent<platform::Camera>();
-    scene.rig = cameraObject->AddComponent<platform::CameraRig>([&](platform::CameraRig& rig) {
-      rig.lens.fieldOfView = scene.camera->fieldOfView;
-    });
-    scene.volume = cameraObject->AddComponent<platform::PostProcessVolume>([&](platform::PostProcessVolume& v) {
-      v.profile = assets.Profile(clackworks::QualityLevelType::Medium);
-    });
+    scene.rig = cameraObject->AddComponent<platform::CameraRig>(
+        [&](platform::CameraRig& rig) { rig.lens.fieldOfView = scene.camera->fieldOfView; });
+    scene.volume =
+        cameraObject->AddComponent<platform::PostProcessVolume>([&](platform::PostProcessVolume& v) {
+          v.profile = assets.Profile(clackworks::QualityLevelType::Medium);
+        });
     if (options.cameraManager)
-      scene.cameraManager = cameraObject->AddComponent<clackworks::CameraManager>([&](clackworks::CameraManager& m) {
-        m.main = scene.camera;
-        m.vc = scene.rig;
-        m.postProcessVolume = scene.volume;
-      });
+      scene.cameraManager =
+          cameraObject->AddComponent<clackworks::CameraManager>([&](clackworks::CameraManager& m) {
+            m.main = scene.camera;
+            m.vc = scene.rig;
+            m.postProcessVolume = scene.volume;
+          });
 
     Create("SDK Manager")->AddComponent<clackworks::SDKManager>();
 
     SceneObject* board = Create("Merge Area");
-    for (int i = 0; i < options.cells; ++i) scene.cells.push_back(MakeCell(board->transform(), CellPosition(i)));
+    for (int i = 0; i < options.cells; ++i)
+      scene.cells.push_back(MakeCell(board->transform(), CellPosition(i)));
     scene.board = board->AddComponent<clackworks::MergeArea>();
 
     SceneObject* game = Create("GameManager");
     Create("FX Area", &game->transform());
     Create("Debris Area", &game->transform());
-    scene.gameManager = game->AddComponent<clackworks::GameManager>([&](clackworks::GameManager& g) {
-      g.mergeArea = scene.board;
-    });
+    scene.gameManager = game->AddComponent<clackworks::GameManager>(
+        [&](clackworks::GameManager& g) { g.mergeArea = scene.board; });
     return 0;
   });
   return scene;
@@ -157,7 +159,8 @@ platform::EventBus& GameWorld::Bus() { return Get<platform::EventBus>(); }
 
 std::shared_ptr<int> GameWorld::CountEvents(std::string_view name) {
   auto count = std::make_shared<int>(0);
-  Bus().Subscribe(name, [count] { ++*count; }, "");
+  Bus().Subscribe(
+      name, [count] { ++*count; }, "");
   return count;
 }
 
@@ -166,7 +169,8 @@ std::vector<SceneObject*> GameWorld::Effects(std::string_view name) const {
   Transform* area = clackworks::GameManager::FxArea();
   if (!area) return found;
   for (Transform* child : area->Children())
-    if (child->sceneObject().IsAlive() && child->sceneObject().Name() == name) found.push_back(&child->sceneObject());
+    if (child->sceneObject().IsAlive() && child->sceneObject().Name() == name)
+      found.push_back(&child->sceneObject());
   return found;
 }
 

@@ -62,7 +62,8 @@ TEST_F(HangerTest, GroupLineRunsThroughTheHangersAsTheyBob) {
   for (int frame = 0; frame < 15; ++frame) {
     world.Frames(1, 0.05);
     for (std::size_t i = 0; i < count; ++i)
-      EXPECT_EQ(toys.row.tube->Points()[i], toys.row.hangers[i]->transform().LocalPosition()) << "hanger " << i;
+      EXPECT_EQ(toys.row.tube->Points()[i], toys.row.hangers[i]->transform().LocalPosition())
+          << "hanger " << i;
   }
   EXPECT_NE(toys.row.tube->Points()[0].y, 0.0f);  // it did bob
 }

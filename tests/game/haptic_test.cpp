@@ -39,7 +39,8 @@ TEST(HapticManager, TriggerPlaysThePresetOnlyWhileEnabled) {
 
   haptics.SetEnabled(true);
   haptics.Trigger(HapticPreset::HeavyImpact);
-  EXPECT_EQ(played.Played(), (std::vector<HapticPreset>{HapticPreset::LightImpact, HapticPreset::HeavyImpact}));
+  EXPECT_EQ(played.Played(),
+            (std::vector<HapticPreset>{HapticPreset::LightImpact, HapticPreset::HeavyImpact}));
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ class InputRelayTest : public ::testing::Test {
     world.Build([&] {
       platform::SceneObject* canvas = world.CreateWith<platform::RectTransform>("Canvas");
       canvas->AddComponent<platform::Canvas>();
-      platform::SceneObject* area = world.CreateWith<platform::RectTransform>("Input Area", &canvas->transform());
+      platform::SceneObject* area =
+          world.CreateWith<platform::RectTransform>("Input Area", &canvas->transform());
       auto& rect = static_cast<platform::RectTransform&>(area->transform());
       rect.SetAnchors({0, 0}, {1, 1});
       rect.SetSizeDelta({0, 0});
@@ -31,12 +32,17 @@ class InputRelayTest : public ::testing::Test {
       return 0;
     });
     auto& bus = world.Get<platform::EventBus>();
-    bus.Subscribe(Events::INPUT_POINTER_DOWN, [this] { log.push_back("down"); }, "");
-    bus.Subscribe(Events::INPUT_POINTER_UP, [this] { log.push_back("up"); }, "");
-    bus.Subscribe(Events::INPUT_POINTER_MOVE, [this, &bus] {
-      log.push_back("move");
-      moves.push_back(bus.GetDataVector2(Events::INPUT_POINTER_MOVE));
-    }, "");
+    bus.Subscribe(
+        Events::INPUT_POINTER_DOWN, [this] { log.push_back("down"); }, "");
+    bus.Subscribe(
+        Events::INPUT_POINTER_UP, [this] { log.push_back("up"); }, "");
+    bus.Subscribe(
+        Events::INPUT_POINTER_MOVE,
+        [this, &bus] {
+          log.push_back("move");
+          moves.push_back(bus.GetDataVector2(Events::INPUT_POINTER_MOVE));
+        },
+        "");
     world.Frames(1);
   }
 

@@ -36,7 +36,9 @@ bool StepUntilClack(toy_fixture::ToyWorld& world, int limit = 120) {
   return false;
 }
 
-std::string SpeedName(const ::testing::TestParamInfo<bool>& param) { return param.param ? "Accelerated" : "Normal"; }
+std::string SpeedName(const ::testing::TestParamInfo<bool>& param) {
+  return param.param ? "Accelerated" : "Normal";
+}
 
 class LatoTest : public ToyTest {};
 
@@ -93,8 +95,7 @@ TEST_P(LatoCountTest, TenCyclesGiveTenClacksOrTwentyWhenAccelerated) {
   EXPECT_EQ(world.Get<clackworks::GameStats>().clacks, clacks);  // every clack is counted for the run summary
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, LatoCountTest, ::testing::Values(false, true),
-                         SpeedName);
+INSTANTIATE_TEST_SUITE_P(Speeds, LatoCountTest, ::testing::Values(false, true), SpeedName);
 
 class LatoWrapTest : public ToyTest, public ::testing::WithParamInterface<bool> {};
 
@@ -118,8 +119,7 @@ TEST_P(LatoWrapTest, AJumpFromPointFourPastTheWrapClacksOnceBelow) {
   EXPECT_LT(effects[0]->transform().Position().y, toy.transform().Position().y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, LatoWrapTest, ::testing::Values(false, true),
-                         SpeedName);
+INSTANTIATE_TEST_SUITE_P(Speeds, LatoWrapTest, ::testing::Values(false, true), SpeedName);
 
 TEST_F(LatoTest, AccelerationSwitchesTrailsAndRangeAndRepeatingTheValueChangesNothing) {
   world.Frames(1);
@@ -168,7 +168,8 @@ TEST_P(LatoLevelTest, LevelSetsLabelsColourAndAmount) {
   EXPECT_EQ(toy.Money(), c.money);
   EXPECT_EQ(toy.textL->Text(), c.label);
   EXPECT_EQ(toy.textR->Text(), c.label);
-  const glm::vec4 colour = world.assets.latoData->levelConfigs.at(static_cast<std::size_t>(c.colourIndex)).color;
+  const glm::vec4 colour =
+      world.assets.latoData->levelConfigs.at(static_cast<std::size_t>(c.colourIndex)).color;
   EXPECT_EQ(toy.SphereColor(), colour);
   for (const auto& sphere : {toy.sphereL, toy.sphereR})
     EXPECT_EQ(sphere->GetComponent<platform::Renderer>()->ColorValue(), colour);
@@ -206,7 +207,7 @@ TEST_F(LatoTest, PoseAtCycleStartHangsTheSpheresTouchingBelowThePivot) {
   toy.SetSphereRadius(0.5f);  // poses at t = 0
 
   EXPECT_EQ(toy.sphereL->LocalScale(), glm::vec3(1.0f));
-  EXPECT_NEAR(toy.spherePosL.x, 0.5f, 1e-4f);   // one radius off the middle line
+  EXPECT_NEAR(toy.spherePosL.x, 0.5f, 1e-4f);  // one radius off the middle line
   EXPECT_NEAR(toy.spherePosR.x, -0.5f, 1e-4f);
   EXPECT_NEAR(toy.spherePosL.y, -std::sqrt(9.0f - 0.25f), 1e-4f);
   EXPECT_NEAR(toy.SphereAngleOffset(), std::asin(0.5f / 3) * 57.29578f, 1e-3f);

@@ -59,12 +59,13 @@ TEST_F(LockTest, APressWithExactlyTheCostPaysRevealsTheGroupAndReportsTheMission
   world.Release(OnLock());
 
   const nlohmann::json params{{"missionName", "UnlockArea3"}};
-  EXPECT_EQ(world.Analytics(), (std::vector<nlohmann::json>{
-                                   {{"event", "setup"}},
-                                   {{"event", "mission_started"}, {"mission", 1}, {"params", {{"missionName", "UnlockArea1"}}}},
-                                   {{"event", "mission_complete"}, {"params", params}},
-                                   {{"event", "mission_started"}, {"mission", 3}, {"params", params}},
-                               }));
+  EXPECT_EQ(world.Analytics(),
+            (std::vector<nlohmann::json>{
+                {{"event", "setup"}},
+                {{"event", "mission_started"}, {"mission", 1}, {"params", {{"missionName", "UnlockArea1"}}}},
+                {{"event", "mission_complete"}, {"params", params}},
+                {{"event", "mission_started"}, {"mission", 3}, {"params", params}},
+            }));
 
   // The hidden lock takes no more presses.
   app().SetMoney(5000);

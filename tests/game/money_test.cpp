@@ -25,7 +25,8 @@ TEST_F(GameTest, MoneyChangedIsRaisedOnlyWhenTheValueChanges) {
   auto changes = world.CountEvents(Events::MONEY_CHANGED);
   AppManager& app = world.App();
   int seenInHandler = -1;
-  world.Bus().Subscribe(Events::MONEY_CHANGED, [&] { seenInHandler = app.Money(); }, "");
+  world.Bus().Subscribe(
+      Events::MONEY_CHANGED, [&] { seenInHandler = app.Money(); }, "");
 
   app.SetMoney(5);
   EXPECT_EQ(*changes, 1);
@@ -41,8 +42,9 @@ TEST_F(GameTest, MoneyChangedIsRaisedOnlyWhenTheValueChanges) {
 TEST(MoneyAddition, HoldsWithinThe32BitRange) {
   const struct {
     int32_t a, b, sum;
-  } cases[] = {{1, 2, 3},          {kMax - 1, 1, kMax},   {kMax - 1, 4, kMax},    {kMax, kMax, kMax},
-               {kMin + 1, -5, kMin}, {-10, 4, -6},        {kMax, kMin, -1}};
+  } cases[] = {{1, 2, 3},          {kMax - 1, 1, kMax},  {kMax - 1, 4, kMax},
+               {kMax, kMax, kMax}, {kMin + 1, -5, kMin}, {-10, 4, -6},
+               {kMax, kMin, -1}};
   for (const auto& c : cases) EXPECT_EQ(AppManager::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 

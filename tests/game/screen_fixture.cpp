@@ -51,10 +51,12 @@ SceneObject* MakeHudItem(platform::World& w, Transform* parent) {
   item->AddComponent<clackworks::TweenAlpha>();
   item->AddComponent<clackworks::TweenScale>();
   item->AddComponent<clackworks::TweenPosition>();
-  auto* label = w.CreateWith<platform::RectTransform>("Text", &item->transform())->AddComponent<platform::TextLabel>();
+  auto* label =
+      w.CreateWith<platform::RectTransform>("Text", &item->transform())->AddComponent<platform::TextLabel>();
   item->AddComponent<clackworks::UIHudItem>([&](clackworks::UIHudItem& hud) {
     hud.text = label;
-    hud.stepInfos = {{1, 1, {0, 0}, platform::Ease::Linear, kHudTime}, {0, 1, {0, 0}, platform::Ease::Linear, 0}};
+    hud.stepInfos = {{1, 1, {0, 0}, platform::Ease::Linear, kHudTime},
+                     {0, 1, {0, 0}, platform::Ease::Linear, 0}};
   });
   return item;
 }
@@ -136,7 +138,9 @@ SceneObject* ScreenWorld::Rect(const char* name, Transform* parent, glm::vec2 po
   return object;
 }
 
-SceneObject* ScreenWorld::Area(const char* name, Transform* parent) { return screen_fixture::Area(*this, name, parent); }
+SceneObject* ScreenWorld::Area(const char* name, Transform* parent) {
+  return screen_fixture::Area(*this, name, parent);
+}
 
 Ref<clackworks::UIButton> ScreenWorld::Button(const char* name, Transform* parent, glm::vec2 position,
                                               std::string_view event) {

@@ -90,7 +90,8 @@ class ScreenWorld : public toy_fixture::ToyWorld {
   SceneObject* Rect(const char* name, Transform* parent, glm::vec2 position, glm::vec2 size);
   // A rectangle that covers its parent.
   SceneObject* Area(const char* name, Transform* parent);
-  Ref<clackworks::UIButton> Button(const char* name, Transform* parent, glm::vec2 position, std::string_view event);
+  Ref<clackworks::UIButton> Button(const char* name, Transform* parent, glm::vec2 position,
+                                   std::string_view event);
 };
 
 class ScreenTest : public ::testing::Test {

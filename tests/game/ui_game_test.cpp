@@ -95,8 +95,8 @@ TEST_F(UIGameTest, OptionsButtonsSwitchBetweenTheGamePageAndTheOptionsPage) {
 struct PointCase {
   const char* name;
   glm::ivec2 screenSize;
-  glm::vec2 viewport;   // where the world point appears in the camera's view
-  glm::vec2 expected;   // canvas point from the screen's centre
+  glm::vec2 viewport;  // where the world point appears in the camera's view
+  glm::vec2 expected;  // canvas point from the screen's centre
 };
 void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
 

@@ -33,7 +33,8 @@ class UILatoItemTest : public ::testing::TestWithParam<LevelCase> {
     }
     platform::SceneObject* object = world.CreateWith<platform::RectTransform>("Lato Icon");
     image = object->AddComponent<platform::Image>();
-    item = object->AddComponent<clackworks::UILatoItem>([&](clackworks::UILatoItem& i) { i.latoIcons = icons; });
+    item =
+        object->AddComponent<clackworks::UILatoItem>([&](clackworks::UILatoItem& i) { i.latoIcons = icons; });
   }
 
   testing_support::HeadlessWorld world;
@@ -52,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, UILatoItemTest,
                          ::testing::Values(LevelCase{"First", 0, 0}, LevelCase{"Middle", 4, 4},
                                            LevelCase{"Last", 9, 9}, LevelCase{"PastTheLast", 99, 9},
                                            LevelCase{"Negative", -1, 0}),
-                         [](const ::testing::TestParamInfo<LevelCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<LevelCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(UILatoItemEmptyTest, WithoutIconsTheLevelReadsZeroAndTheImageKeepsItsSprite) {
   testing_support::HeadlessWorld world;

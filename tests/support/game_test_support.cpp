@@ -14,17 +14,17 @@ void RegisterTestAudioManager(platform::World& world, std::shared_ptr<platform::
     voice->AddComponent<clackworks::AudioUnit>();
     return voice;
   });
-  world.RegisterTemplate(clackworks::AudioManager::kTemplateName,
-                         [mixer](platform::World& w, platform::Transform* parent) {
-                           platform::SceneObject* root = w.Create(clackworks::AudioManager::kTemplateName, parent);
-                           w.Create("Playing", &root->transform());
-                           w.Create("Idle", &root->transform());
-                           root->AddComponent<clackworks::AudioManager>([&](clackworks::AudioManager& m) {
-                             m.audioMixer = mixer;
-                             m.audioUnitPrefab = *w.FindTemplate("Audio Unit");
-                           });
-                           return root;
-                         });
+  world.RegisterTemplate(
+      clackworks::AudioManager::kTemplateName, [mixer](platform::World& w, platform::Transform* parent) {
+        platform::SceneObject* root = w.Create(clackworks::AudioManager::kTemplateName, parent);
+        w.Create("Playing", &root->transform());
+        w.Create("Idle", &root->transform());
+        root->AddComponent<clackworks::AudioManager>([&](clackworks::AudioManager& m) {
+          m.audioMixer = mixer;
+          m.audioUnitPrefab = *w.FindTemplate("Audio Unit");
+        });
+        return root;
+      });
 }
 
 std::vector<clackworks::AudioUnit*> PlayingVoices(const clackworks::AudioData* sound) {
@@ -33,7 +33,8 @@ std::vector<clackworks::AudioUnit*> PlayingVoices(const clackworks::AudioData* s
   platform::Transform* playing = clackworks::AudioManager::instance->transform().Find("Playing");
   if (!playing) return voices;
   for (platform::Transform* child : playing->Children())
-    if (auto* unit = child->sceneObject().GetComponent<clackworks::AudioUnit>(); unit && (!sound || unit->AudioData() == sound))
+    if (auto* unit = child->sceneObject().GetComponent<clackworks::AudioUnit>();
+        unit && (!sound || unit->AudioData() == sound))
       voices.push_back(unit);
   return voices;
 }

@@ -17,8 +17,7 @@ class AudioUnit;
 namespace testing_support {
 
 // A resource template `name` that makes a bare object with the holder component T.
-template <class T>
-void RegisterTestHolder(platform::World& world, const char* name) {
+template <class T> void RegisterTestHolder(platform::World& world, const char* name) {
   world.RegisterTemplate(name, [name](platform::World& w, platform::Transform* parent) {
     platform::SceneObject* root = w.Create(name, parent);
     root->AddComponent<T>();

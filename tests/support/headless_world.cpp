@@ -42,7 +42,8 @@ void HeadlessWorld::Tap(glm::vec2 at) {
 
 void HeadlessWorld::Drag(glm::vec2 from, glm::vec2 to, int steps) {
   Press(from);
-  for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+  for (int i = 1; i <= steps; ++i)
+    MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
   Release(to);
 }
 

@@ -44,14 +44,16 @@ struct Spectrum {
   double binHz;
 };
 
-inline Spectrum SpectrumOf(const std::vector<float>& s, std::size_t from, std::size_t to, bool hann, int rate) {
+inline Spectrum SpectrumOf(const std::vector<float>& s, std::size_t from, std::size_t to, bool hann,
+                           int rate) {
   to = std::min(to, s.size());
   const std::size_t n = to - from;
   std::size_t size = 8192;
   while (size < n) size *= 2;
   std::vector<std::complex<double>> x(size);
   for (std::size_t i = 0; i < n; ++i) {
-    const double w = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n));
+    const double w =
+        0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n));
     x[i] = s[from + i] * (hann ? w : 1.0);
   }
   // Iterative radix-2 FFT.

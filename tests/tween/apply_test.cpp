@@ -122,7 +122,8 @@ TEST_F(ApplyTest, MpbSetsItsPropertyThroughTheBlockAndKeepsOtherOverrides) {
   mpb->ForceIn();
   world.Frames(1);
   EXPECT_FLOAT_EQ(mesh->FloatValue("_Width"), 0.1f);
-  EXPECT_EQ(mesh->ColorValue(platform::kBaseColorProperty), glm::vec4(1, 0, 0, 1)) << "set by another component";
+  EXPECT_EQ(mesh->ColorValue(platform::kBaseColorProperty), glm::vec4(1, 0, 0, 1))
+      << "set by another component";
 }
 
 // ---- TweenPosition
@@ -226,7 +227,8 @@ TEST_F(ApplyTest, VolumeWeightAddsToOrMultipliesTheVolumesOwnWeight) {
     bool relative, multiplier;
     float expected;
   };
-  for (Case c : {Case{true, false, 1.5f}, Case{false, true, 0.5f}, Case{true, true, 1.5f}, Case{false, false, 1.0f}}) {
+  for (Case c :
+       {Case{true, false, 1.5f}, Case{false, true, 0.5f}, Case{true, true, 1.5f}, Case{false, false, 1.0f}}) {
     SceneObject* o = world.Create("volume");
     auto* volume = o->AddComponent<platform::PostProcessVolume>();
     volume->weight = 0.5f;
@@ -376,7 +378,8 @@ TEST_F(ApplyTest, OutWithActiveWhenInOnAnInactiveObjectActivatesIntensityButNotP
   SceneObject* lamp = world.Create("lamp");
   auto* intensity = lamp->AddComponent<TweenIntensity>([](TweenIntensity& t) { t.activeWhenIn = true; });
   SceneObject* sparks = world.Create("sparks");
-  auto* emission = sparks->AddComponent<TweenParticleEmission>([](TweenParticleEmission& t) { t.activeWhenIn = true; });
+  auto* emission =
+      sparks->AddComponent<TweenParticleEmission>([](TweenParticleEmission& t) { t.activeWhenIn = true; });
   world.Frames(1);
   lamp->SetActive(false);
   sparks->SetActive(false);

@@ -63,13 +63,13 @@ struct LayoutCase {
   Names fields;  // the member's own field list
 };
 
-template <class M>
-std::function<platform::Component*(platform::SceneObject&)> Adder() {
+template <class M> std::function<platform::Component*(platform::SceneObject&)> Adder() {
   return [](platform::SceneObject& o) -> platform::Component* { return o.AddComponent<M>(); };
 }
 
 // The names in a member's field list, CLACKWORKS_<MEMBER>_FIELDS.
-#define LISTED(member) Names{CLACKWORKS_AUTHORED_NAMES(CLACKWORKS_##member##_FIELDS)}
+#define LISTED(member) \
+  Names { CLACKWORKS_AUTHORED_NAMES(CLACKWORKS_##member##_FIELDS) }
 
 const Names kInOut = {"In", "Out"};
 const Names kWithSetValue = {"In", "Out", "Set Value In", "Set Value Out"};
@@ -117,21 +117,33 @@ TEST_P(LayoutTest, ShowsEachListedFieldOnceInListOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Members, LayoutTest,
     ::testing::Values(
-        LayoutCase{"TweenActive", Adder<TweenActive>(), {"Params", "Events", "Runtime", "Actions"}, kInOut, LISTED(TWEEN_ACTIVE)},
+        LayoutCase{"TweenActive",
+                   Adder<TweenActive>(),
+                   {"Params", "Events", "Runtime", "Actions"},
+                   kInOut,
+                   LISTED(TWEEN_ACTIVE)},
         LayoutCase{"TweenAlpha", Adder<TweenAlpha>(), kPlain, kInOut, LISTED(TWEEN_ALPHA)},
-        LayoutCase{"TweenColor", Adder<TweenColor>(), {"Params", "Events", "Runtime", "Actions"}, kWithSetValue, LISTED(TWEEN_COLOR)},
+        LayoutCase{"TweenColor",
+                   Adder<TweenColor>(),
+                   {"Params", "Events", "Runtime", "Actions"},
+                   kWithSetValue,
+                   LISTED(TWEEN_COLOR)},
         LayoutCase{"TweenMPB", Adder<TweenMPB>(), kExternal, kInOut, LISTED(TWEEN_MPB)},
         LayoutCase{"TweenPosition", Adder<TweenPosition>(), kPlain, kInOut, LISTED(TWEEN_POSITION)},
         LayoutCase{"TweenRotation", Adder<TweenRotation>(), kExternal, kInOut, LISTED(TWEEN_ROTATION)},
         LayoutCase{"TweenScale", Adder<TweenScale>(), kPlain, kInOut, LISTED(TWEEN_SCALE)},
-        LayoutCase{"TweenVolumeWeight", Adder<TweenVolumeWeight>(), kPlain, kInOut, LISTED(TWEEN_VOLUME_WEIGHT)},
+        LayoutCase{"TweenVolumeWeight", Adder<TweenVolumeWeight>(), kPlain, kInOut,
+                   LISTED(TWEEN_VOLUME_WEIGHT)},
         LayoutCase{"TweenAudioPitch", Adder<TweenAudioPitch>(), kExternal, kInOut, LISTED(AUDIO_TWEEN)},
         LayoutCase{"TweenAudioVolume", Adder<TweenAudioVolume>(), kExternal, kInOut, LISTED(AUDIO_TWEEN)},
-        LayoutCase{"TweenOutlineWidth", Adder<TweenOutlineWidth>(), kExternal, kInOut, LISTED(TWEEN_OUTLINE_WIDTH)},
+        LayoutCase{"TweenOutlineWidth", Adder<TweenOutlineWidth>(), kExternal, kInOut,
+                   LISTED(TWEEN_OUTLINE_WIDTH)},
         LayoutCase{"TweenSize", Adder<TweenSize>(), kPlain, kInOut, LISTED(TWEEN_SIZE)},
         LayoutCase{"TweenIntensity", Adder<TweenIntensity>(), kPlain, kWithSetValue, LISTED(TWEEN_INTENSITY)},
-        LayoutCase{"TweenParticleEmission", Adder<TweenParticleEmission>(), kPlain, kInOut, LISTED(TWEEN_PARTICLE_EMISSION)},
-        LayoutCase{"TweenMaterial", Adder<TweenMaterial>(), {"Params", "Actions"}, kInOut, LISTED(TWEEN_MATERIAL)}),
+        LayoutCase{"TweenParticleEmission", Adder<TweenParticleEmission>(), kPlain, kInOut,
+                   LISTED(TWEEN_PARTICLE_EMISSION)},
+        LayoutCase{
+            "TweenMaterial", Adder<TweenMaterial>(), {"Params", "Actions"}, kInOut, LISTED(TWEEN_MATERIAL)}),
     [](const ::testing::TestParamInfo<LayoutCase>& param) { return param.param.name; });
 
 TEST(TweenLayout, AlphaSortsEventsApartAndOffersEveryChoice) {

@@ -273,9 +273,11 @@ TEST_P(MemberTest, ForceSetStateBeforeTheFirstFrameDoesNotPreventTheStartState) 
 
 INSTANTIATE_TEST_SUITE_P(Members, MemberTest, ::testing::ValuesIn(ValueMembers()), CaseName);
 INSTANTIATE_TEST_SUITE_P(Members, TriggerOutTest,
-                         ::testing::ValuesIn(Where([](const MemberCase& c) { return c.hasTriggerOut; })), CaseName);
+                         ::testing::ValuesIn(Where([](const MemberCase& c) { return c.hasTriggerOut; })),
+                         CaseName);
 INSTANTIATE_TEST_SUITE_P(Members, ExternalTimeTest,
-                         ::testing::ValuesIn(Where([](const MemberCase& c) { return c.hasExternalTime; })), CaseName);
+                         ::testing::ValuesIn(Where([](const MemberCase& c) { return c.hasExternalTime; })),
+                         CaseName);
 INSTANTIATE_TEST_SUITE_P(Members, StartNoneTest, ::testing::ValuesIn(Where([](const MemberCase& c) {
                            return c.start == Start::Enumeration || c.start == Start::EnumerationUnlessSet;
                          })),
@@ -291,8 +293,10 @@ TEST_P(LateTargetTest, ATargetAddedLaterIsDrivenFromTheValueRecordedMeanwhile) {
   world.Seconds(kTransition);  // curValue = kIn, nothing written
   if (GetParam().name == "TweenAlpha") p.object->AddComponent<platform::CanvasGroup>()->SetAlpha(0.1f);
   if (GetParam().name == "TweenColor") p.object->AddComponent<platform::Image>()->SetColor(glm::vec4(0.1f));
-  if (GetParam().name == "TweenVolumeWeight") p.object->AddComponent<platform::PostProcessVolume>()->weight = 0.1f;
-  if (GetParam().name == "TweenOutlineWidth") p.object->AddComponent<platform::Outline>()->SetOutlineWidth(0.1f);
+  if (GetParam().name == "TweenVolumeWeight")
+    p.object->AddComponent<platform::PostProcessVolume>()->weight = 0.1f;
+  if (GetParam().name == "TweenOutlineWidth")
+    p.object->AddComponent<platform::Outline>()->SetOutlineWidth(0.1f);
   if (GetParam().name == "TweenIntensity") p.object->AddComponent<platform::Light>()->intensity = 0.1f;
   p.setState(false);  // tweens from curValue, not from the target's own 0.1
   world.Frames(1);
@@ -301,8 +305,8 @@ TEST_P(LateTargetTest, ATargetAddedLaterIsDrivenFromTheValueRecordedMeanwhile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, LateTargetTest, ::testing::ValuesIn(Where([](const MemberCase& c) {
-                           for (const char* name : {"TweenAlpha", "TweenColor", "TweenVolumeWeight", "TweenOutlineWidth",
-                                                    "TweenIntensity"})
+                           for (const char* name : {"TweenAlpha", "TweenColor", "TweenVolumeWeight",
+                                                    "TweenOutlineWidth", "TweenIntensity"})
                              if (c.name == name) return true;
                            return false;
                          })),

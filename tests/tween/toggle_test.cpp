@@ -25,8 +25,10 @@ static_assert(std::is_base_of_v<Tweenable, TweenActive> && std::is_base_of_v<Twe
               std::is_base_of_v<Tweenable, TweenPosition> && std::is_base_of_v<Tweenable, TweenRotation> &&
               std::is_base_of_v<Tweenable, TweenScale> && std::is_base_of_v<Tweenable, TweenVolumeWeight>);
 // The plain members offer the same operations but cannot be held through a Tweenable reference.
-static_assert(!std::is_convertible_v<TweenAudioPitch&, Tweenable&> && !std::is_convertible_v<TweenAudioVolume&, Tweenable&> &&
-              !std::is_convertible_v<TweenOutlineWidth&, Tweenable&> && !std::is_convertible_v<TweenSize&, Tweenable&> &&
+static_assert(!std::is_convertible_v<TweenAudioPitch&, Tweenable&> &&
+              !std::is_convertible_v<TweenAudioVolume&, Tweenable&> &&
+              !std::is_convertible_v<TweenOutlineWidth&, Tweenable&> &&
+              !std::is_convertible_v<TweenSize&, Tweenable&> &&
               !std::is_convertible_v<TweenIntensity&, Tweenable&> &&
               !std::is_convertible_v<TweenParticleEmission&, Tweenable&> &&
               !std::is_convertible_v<TweenMaterial&, Tweenable&>);
@@ -185,9 +187,9 @@ TEST_F(ToggleTest, MaterialWithoutAMeshRendererOnlyRecordsItsState) {
 
 TEST_F(ToggleTest, TweenablesAreDrivenThroughTheBaseReference) {
   SceneObject* o = world.Create("widget");
-  std::vector<Tweenable*> parts = {o->AddComponent<TweenAlpha>(),    o->AddComponent<TweenColor>(),
-                                   o->AddComponent<TweenMPB>(),      o->AddComponent<TweenPosition>(),
-                                   o->AddComponent<TweenRotation>(), o->AddComponent<TweenScale>(),
+  std::vector<Tweenable*> parts = {o->AddComponent<TweenAlpha>(),       o->AddComponent<TweenColor>(),
+                                   o->AddComponent<TweenMPB>(),         o->AddComponent<TweenPosition>(),
+                                   o->AddComponent<TweenRotation>(),    o->AddComponent<TweenScale>(),
                                    o->AddComponent<TweenVolumeWeight>()};
   world.Frames(1);
   for (Tweenable* part : parts) {

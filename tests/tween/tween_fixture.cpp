@@ -21,7 +21,9 @@ template <> struct Target<clackworks::TweenColor> {
 };
 template <> struct Target<clackworks::TweenMPB> {
   static void Add(platform::SceneObject& o) { o.AddComponent<platform::MeshRenderer>(); }
-  static float Read(platform::SceneObject& o) { return o.GetComponent<platform::MeshRenderer>()->FloatValue(kProperty); }
+  static float Read(platform::SceneObject& o) {
+    return o.GetComponent<platform::MeshRenderer>()->FloatValue(kProperty);
+  }
 };
 template <> struct Target<clackworks::TweenPosition> {
   static void Add(platform::SceneObject&) {}
@@ -37,7 +39,9 @@ template <> struct Target<clackworks::TweenScale> {
 };
 template <> struct Target<clackworks::TweenVolumeWeight> {
   static void Add(platform::SceneObject& o) { o.AddComponent<platform::PostProcessVolume>(); }
-  static float Read(platform::SceneObject& o) { return o.GetComponent<platform::PostProcessVolume>()->weight; }
+  static float Read(platform::SceneObject& o) {
+    return o.GetComponent<platform::PostProcessVolume>()->weight;
+  }
 };
 template <> struct Target<clackworks::TweenAudioPitch> {
   static void Add(platform::SceneObject& o) { o.AddComponent<platform::AudioSource>(); }
@@ -66,14 +70,12 @@ template <> struct Target<clackworks::TweenParticleEmission> {
   }
 };
 
-template <class V>
-V Splat(float v) {
+template <class V> V Splat(float v) {
   if constexpr (std::is_same_v<V, float>) return v;
   else return V(v);
 }
 
-template <class M>
-Probe Make(platform::World& world, platform::Transform* parent, bool withTarget) {
+template <class M> Probe Make(platform::World& world, platform::Transform* parent, bool withTarget) {
   // A UI rectangle only where the member needs one (TweenSize); the rest drive plain transforms.
   platform::SceneObject* o = std::is_same_v<M, clackworks::TweenSize>
                                  ? world.CreateWith<platform::RectTransform>("tweened", parent)
@@ -142,10 +144,13 @@ Probe Make(platform::World& world, platform::Transform* parent, bool withTarget)
   };
   p.startIn = [m](bool in) {
     if constexpr (std::is_same_v<decltype(m->startState), bool>) m->startState = in;
-    else m->startState = in ? clackworks::Tweenable::StartStateType::In : clackworks::Tweenable::StartStateType::Out;
+    else
+      m->startState =
+          in ? clackworks::Tweenable::StartStateType::In : clackworks::Tweenable::StartStateType::Out;
   };
   p.startNone = [m] {
-    if constexpr (!std::is_same_v<decltype(m->startState), bool>) m->startState = clackworks::Tweenable::StartStateType::None;
+    if constexpr (!std::is_same_v<decltype(m->startState), bool>)
+      m->startState = clackworks::Tweenable::StartStateType::None;
   };
   return p;
 }
@@ -156,19 +161,32 @@ const std::vector<MemberCase>& ValueMembers() {
   using namespace clackworks;
   // name, make, start, restarts, activates, jumps, records, deactivate<event, out<in event, trigger, external
   static const std::vector<MemberCase> cases = {
-      {"TweenAlpha", Make<TweenAlpha>, Start::Enumeration, true, Activates::InOnly, true, true, true, false, true, false},
-      {"TweenColor", Make<TweenColor>, Start::Enumeration, true, Activates::InOnly, true, true, true, false, true, false},
-      {"TweenMPB", Make<TweenMPB>, Start::Enumeration, false, Activates::Every, false, true, false, false, true, true},
-      {"TweenPosition", Make<TweenPosition>, Start::Enumeration, false, Activates::Every, false, true, false, false, true, false},
-      {"TweenRotation", Make<TweenRotation>, Start::Always, false, Activates::Never, false, false, false, false, false, true},
-      {"TweenScale", Make<TweenScale>, Start::Enumeration, false, Activates::InOnly, false, false, false, false, true, false},
-      {"TweenVolumeWeight", Make<TweenVolumeWeight>, Start::EnumerationUnlessSet, false, Activates::Every, false, true, false, false, false, false},
-      {"TweenAudioPitch", Make<TweenAudioPitch>, Start::AlwaysUnlessSet, false, Activates::Every, false, true, false, false, false, true},
-      {"TweenAudioVolume", Make<TweenAudioVolume>, Start::AlwaysUnlessSet, false, Activates::Every, false, true, false, false, false, true},
-      {"TweenOutlineWidth", Make<TweenOutlineWidth>, Start::AlwaysUnlessSet, false, Activates::Never, false, true, false, true, true, true},
-      {"TweenSize", Make<TweenSize>, Start::AlwaysUnlessSet, false, Activates::Every, false, true, false, false, true, false},
-      {"TweenIntensity", Make<TweenIntensity>, Start::Always, false, Activates::Every, false, true, true, false, true, false},
-      {"TweenParticleEmission", Make<TweenParticleEmission>, Start::Always, false, Activates::InOnly, false, true, true, false, true, false},
+      {"TweenAlpha", Make<TweenAlpha>, Start::Enumeration, true, Activates::InOnly, true, true, true, false,
+       true, false},
+      {"TweenColor", Make<TweenColor>, Start::Enumeration, true, Activates::InOnly, true, true, true, false,
+       true, false},
+      {"TweenMPB", Make<TweenMPB>, Start::Enumeration, false, Activates::Every, false, true, false, false,
+       true, true},
+      {"TweenPosition", Make<TweenPosition>, Start::Enumeration, false, Activates::Every, false, true, false,
+       false, true, false},
+      {"TweenRotation", Make<TweenRotation>, Start::Always, false, Activates::Never, false, false, false,
+       false, false, true},
+      {"TweenScale", Make<TweenScale>, Start::Enumeration, false, Activates::InOnly, false, false, false,
+       false, true, false},
+      {"TweenVolumeWeight", Make<TweenVolumeWeight>, Start::EnumerationUnlessSet, false, Activates::Every,
+       false, true, false, false, false, false},
+      {"TweenAudioPitch", Make<TweenAudioPitch>, Start::AlwaysUnlessSet, false, Activates::Every, false, true,
+       false, false, false, true},
+      {"TweenAudioVolume", Make<TweenAudioVolume>, Start::AlwaysUnlessSet, false, Activates::Every, false,
+       true, false, false, false, true},
+      {"TweenOutlineWidth", Make<TweenOutlineWidth>, Start::AlwaysUnlessSet, false, Activates::Never, false,
+       true, false, true, true, true},
+      {"TweenSize", Make<TweenSize>, Start::AlwaysUnlessSet, false, Activates::Every, false, true, false,
+       false, true, false},
+      {"TweenIntensity", Make<TweenIntensity>, Start::Always, false, Activates::Every, false, true, true,
+       false, true, false},
+      {"TweenParticleEmission", Make<TweenParticleEmission>, Start::Always, false, Activates::InOnly, false,
+       true, true, false, true, false},
   };
   return cases;
 }

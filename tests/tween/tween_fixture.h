@@ -68,8 +68,7 @@ struct MemberCase {
 const std::vector<MemberCase>& ValueMembers();
 
 // The rows that pass `keep`.
-template <class Keep>
-std::vector<MemberCase> Where(Keep keep) {
+template <class Keep> std::vector<MemberCase> Where(Keep keep) {
   std::vector<MemberCase> out;
   for (const MemberCase& c : ValueMembers())
     if (keep(c)) out.push_back(c);

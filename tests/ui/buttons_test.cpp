@@ -110,8 +110,8 @@ TEST_F(ButtonTest, ClickSoundPlaysOnPointerDown) {
 
 class SwitchButtonTest : public ButtonTest {
  protected:
-  UIButtonSwitch& button = *world.Target("Switch", {0, 0}, {300, 120}).AddComponent<UIButtonSwitch>(
-      [&](UIButtonSwitch& b) {
+  UIButtonSwitch& button =
+      *world.Target("Switch", {0, 0}, {300, 120}).AddComponent<UIButtonSwitch>([&](UIButtonSwitch& b) {
         b.eventName = "ui_button_switch_audio";
         b.On.AddListener(log.Note("on"));
         b.Off.AddListener(log.Note("off"));
@@ -121,7 +121,8 @@ class SwitchButtonTest : public ButtonTest {
   std::vector<bool> seen;  // the data slot as each raise of the event saw it
 
   SwitchButtonTest() {
-    world.Bus().Subscribe(button.eventName, [this] { seen.push_back(world.Bus().GetDataBool(button.eventName)); }, "");
+    world.Bus().Subscribe(
+        button.eventName, [this] { seen.push_back(world.Bus().GetDataBool(button.eventName)); }, "");
   }
 };
 
@@ -163,11 +164,10 @@ TEST_F(SwitchButtonTest, OffFollowsAStateThatOnsListenerTurnedBack) {
 class SelectorTest : public ButtonTest {
  protected:
   SceneObject& object = world.Target("Selector", {0, 0}, {300, 120});
-  platform::TextLabel& label = *world.Rect("Label", &object.transform(), {0, 0}, {300, 120})
-                                    .sceneObject()
-                                    .AddComponent<platform::TextLabel>([](platform::TextLabel& t) {
-                                      t.raycastTarget = false;
-                                    });
+  platform::TextLabel& label =
+      *world.Rect("Label", &object.transform(), {0, 0}, {300, 120})
+           .sceneObject()
+           .AddComponent<platform::TextLabel>([](platform::TextLabel& t) { t.raycastTarget = false; });
   UIButtonSelector& selector = *object.AddComponent<UIButtonSelector>([&](UIButtonSelector& s) {
     s.textValue = &label;
     s.eventName = "ui_button_selector_quality";
@@ -181,7 +181,8 @@ TEST_F(SelectorTest, ClickAfterTheLastEntryWrapsToTheFirstAndSendsItAsAuthored) 
   selector.SetIndex(3);
   EXPECT_EQ(label.Text(), "ULTRA");
   std::vector<std::string> sent;
-  world.Bus().Subscribe(selector.eventName, [&] { sent.push_back(world.Bus().GetDataString(selector.eventName)); }, "");
+  world.Bus().Subscribe(
+      selector.eventName, [&] { sent.push_back(world.Bus().GetDataString(selector.eventName)); }, "");
 
   world.UiPress(world.Centre(object));
   EXPECT_EQ(log.Count("down"), 1);
@@ -199,7 +200,8 @@ TEST_F(SelectorTest, IndexWrapsByTheMathematicalRemainder) {
     int written;
     int index;
     const char* shown;
-  } cases[] = {{-1, 3, "ULTRA"}, {4, 0, "LOW"}, {5, 1, "MEDIUM"}, {-5, 3, "ULTRA"}, {2, 2, "HIGH"}, {-8, 0, "LOW"}};
+  } cases[] = {{-1, 3, "ULTRA"}, {4, 0, "LOW"},  {5, 1, "MEDIUM"},
+               {-5, 3, "ULTRA"}, {2, 2, "HIGH"}, {-8, 0, "LOW"}};
   for (const auto& c : cases) {
     selector.SetIndex(c.written);
     EXPECT_EQ(selector.Index(), c.index) << "Index = " << c.written;

@@ -25,7 +25,8 @@ class DamageNumTest : public ::testing::Test {
   glm::vec2 radius{0, 0};
   glm::vec2 emitSpeed{200, 400};
   float drag = 0;
-  UIDamageNumArea& area = *world.Rect("Numbers", {0, 0}, {1080, 1920}).sceneObject().AddComponent<UIDamageNumArea>();
+  UIDamageNumArea& area =
+      *world.Rect("Numbers", {0, 0}, {1080, 1920}).sceneObject().AddComponent<UIDamageNumArea>();
 
   DamageNumTest() {
     world.RegisterTemplate("Damage Num", [this](platform::World& w, Transform* parent) {
@@ -114,8 +115,8 @@ TEST(DamageNumJitterTest, OffsetRoundsHalvesToEven) {
     float jitter;
     float r;
     int offset;
-  } cases[] = {{10, 0.5f, 0.75f, 2},  {14, 0.5f, 0.75f, 4},  {10, 0.5f, 0.25f, -2}, {100, 0.1f, 0, -10},
-               {100, 0.1f, 1, 10},    {100, 0.1f, 0.5f, 0},  {100, 0, 1, 0}};
+  } cases[] = {{10, 0.5f, 0.75f, 2}, {14, 0.5f, 0.75f, 4}, {10, 0.5f, 0.25f, -2}, {100, 0.1f, 0, -10},
+               {100, 0.1f, 1, 10},   {100, 0.1f, 0.5f, 0}, {100, 0, 1, 0}};
   for (const auto& c : cases)
     EXPECT_EQ(UIDamageNumArea::JitterOffset(c.damage, c.jitter, c.r), c.offset)
         << c.damage << " x " << c.jitter << " at r = " << c.r;
@@ -137,13 +138,15 @@ TEST(ClickCircleTest, APressMovesTheRingUnderThePointerAndRestartsIt) {
   SceneObject& surface = world.Target("Touch", {0, 0}, {1080, 1920});
   SceneObject& ring = world.Rect("Ring", &surface.transform(), {0, 0}, {80, 80}).sceneObject();
   ring.AddComponent<platform::Image>([](platform::Image& i) { i.raycastTarget = false; });
-  auto* alpha = ring.AddComponent<clackworks::TweenAlpha>([](clackworks::TweenAlpha& t) { t.easeIn = platform::Ease::Linear; });
+  auto* alpha = ring.AddComponent<clackworks::TweenAlpha>(
+      [](clackworks::TweenAlpha& t) { t.easeIn = platform::Ease::Linear; });
   auto* scale = ring.AddComponent<clackworks::TweenScale>([](clackworks::TweenScale& t) { t.timeIn = 1; });
   auto* circle = ring.AddComponent<clackworks::UIClickCircle>([&](clackworks::UIClickCircle& c) {
     c.tweenAlpha = alpha;
     c.tweenScale = scale;
   });
-  surface.AddComponent<clackworks::UIClickCircleArea>([&](clackworks::UIClickCircleArea& a) { a.clickCircle = circle; });
+  surface.AddComponent<clackworks::UIClickCircleArea>(
+      [&](clackworks::UIClickCircleArea& a) { a.clickCircle = circle; });
   world.Frames(1);
   auto opacity = [&] { return ring.GetComponent<platform::Image>()->Color().a; };
 

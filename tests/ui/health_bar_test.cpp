@@ -32,8 +32,7 @@ struct BarParts {
   Ref<clackworks::TweenAlpha> trailFade;
 };
 
-template <class Bar>
-BarParts BuildBar(platform::World& w, SceneObject& root) {
+template <class Bar> BarParts BuildBar(platform::World& w, SceneObject& root) {
   BarParts parts;
   parts.main = root.AddComponent<platform::Slider>();
   SceneObject* marker = w.CreateWith<platform::RectTransform>("Marker", &root.transform());

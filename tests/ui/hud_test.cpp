@@ -20,10 +20,7 @@ namespace {
 using clackworks::UIHudArea;
 using clackworks::UIHudItem;
 
-template <class T>
-void Linear(T& tween) {
-  tween.easeIn = tween.easeOut = platform::Ease::Linear;
-}
+template <class T> void Linear(T& tween) { tween.easeIn = tween.easeOut = platform::Ease::Linear; }
 
 class HudTest : public ::testing::Test {
  protected:
@@ -120,14 +117,18 @@ class NotificationTest : public ::testing::Test {
   clackworks::TweenAlpha& fill = Part("Fill");
   clackworks::TweenAlpha& areaText = Part("Area Text");
   clackworks::TweenAlpha& areaIndicator = Part("Area Indicator");
-  platform::Image& icon = *world.Rect("Icon", &banner.transform(), {0, 0}, {100, 100}).sceneObject().AddComponent<platform::Image>();
-  platform::TextLabel& text =
-      *world.Rect("Text", &banner.transform(), {0, 0}, {600, 100}).sceneObject().AddComponent<platform::TextLabel>();
+  platform::Image& icon = *world.Rect("Icon", &banner.transform(), {0, 0}, {100, 100})
+                               .sceneObject()
+                               .AddComponent<platform::Image>();
+  platform::TextLabel& text = *world.Rect("Text", &banner.transform(), {0, 0}, {600, 100})
+                                   .sceneObject()
+                                   .AddComponent<platform::TextLabel>();
   platform::SpriteRef sprite = std::make_shared<platform::Sprite>();
   clackworks::UINotification& notification =
       *banner.AddComponent<clackworks::UINotification>([&](clackworks::UINotification& n) {
         n.showTime = 3;
-        n.notificationInfos = {{"unlock", sprite, "Area unlocked", world.Sound()}, {"unlock", nullptr, "second", nullptr}};
+        n.notificationInfos = {{"unlock", sprite, "Area unlocked", world.Sound()},
+                               {"unlock", nullptr, "second", nullptr}};
         n.icon = &icon;
         n.text = &text;
         n.fillHighlight = &fill;
@@ -142,7 +143,8 @@ class NotificationTest : public ::testing::Test {
   }
   // Which tweens stand at their in side: own alpha, own scale, fill, size, text area, indicator.
   std::vector<bool> Phase() const {
-    return {ownAlpha.State(), ownScale.State(), fill.State(), ownSize.State(), areaText.State(), areaIndicator.State()};
+    return {ownAlpha.State(), ownScale.State(), fill.State(),
+            ownSize.State(),  areaText.State(), areaIndicator.State()};
   }
 };
 

@@ -25,8 +25,10 @@ constexpr const char* kItem = "Pop Tip Item";
 SceneObject* BuildItem(platform::World& w, Transform* parent) {
   SceneObject* item = w.CreateWith<platform::RectTransform>(kItem, parent);
   auto* label = item->AddComponent<platform::TextLabel>();
-  item->AddComponent<clackworks::TweenAlpha>([](clackworks::TweenAlpha& t) { t.easeIn = t.easeOut = platform::Ease::Linear; });
-  item->AddComponent<clackworks::TweenScale>([](clackworks::TweenScale& t) { t.easeIn = t.easeOut = platform::Ease::Linear; });
+  item->AddComponent<clackworks::TweenAlpha>(
+      [](clackworks::TweenAlpha& t) { t.easeIn = t.easeOut = platform::Ease::Linear; });
+  item->AddComponent<clackworks::TweenScale>(
+      [](clackworks::TweenScale& t) { t.easeIn = t.easeOut = platform::Ease::Linear; });
   item->AddComponent<clackworks::TweenPosition>(
       [](clackworks::TweenPosition& t) { t.easeIn = t.easeOut = platform::Ease::Linear; });
   item->AddComponent<UIPopTipItem>([&](UIPopTipItem& i) { i.text = label; });
@@ -36,13 +38,17 @@ SceneObject* BuildItem(platform::World& w, Transform* parent) {
 class PopTipTest : public ::testing::Test {
  protected:
   WidgetWorld world;
-  UIPopTip& area = *world.Rect("Pop Tips", {0, 0}, {600, 800}).sceneObject().AddComponent<UIPopTip>([&](UIPopTip& p) {
-    p.addTime = 0.5f;
-    p.timeStep = 0.2f;
-    // Five poses rising 100 units each; stay times long enough not to matter unless a test says so.
-    p.stepInfos = {{0, 0.5f, {0, 0}, 10}, {1, 1, {0, 100}, 10}, {1, 1, {0, 200}, 10}, {0.6f, 0.8f, {0, 300}, 10},
-                   {0, 0.5f, {0, 400}, 10}};
-  });
+  UIPopTip& area =
+      *world.Rect("Pop Tips", {0, 0}, {600, 800}).sceneObject().AddComponent<UIPopTip>([&](UIPopTip& p) {
+        p.addTime = 0.5f;
+        p.timeStep = 0.2f;
+        // Five poses rising 100 units each; stay times long enough not to matter unless a test says so.
+        p.stepInfos = {{0, 0.5f, {0, 0}, 10},
+                       {1, 1, {0, 100}, 10},
+                       {1, 1, {0, 200}, 10},
+                       {0.6f, 0.8f, {0, 300}, 10},
+                       {0, 0.5f, {0, 400}, 10}};
+      });
 
   PopTipTest() {
     world.RegisterTemplate(kItem, BuildItem);
@@ -220,9 +226,9 @@ TEST(PopTipItemTest, ContentFollowsTypeAndPayload) {
   } cases[] = {
       {PopTipType::Level, PopTipPayload::Level(3), "LEVEL 3 STARTS"},
       {PopTipType::PureText, PopTipPayload::Text("Hello"), "Hello"},
-      {PopTipType::PureText, PopTipPayload::Level(7), ""},                   // no text member
-      {PopTipType::None, PopTipPayload::Text("ignored"), "before"},        // left unchanged
-      {PopTipType::Level, PopTipPayload::Text("no level"), "before"},      // left unchanged
+      {PopTipType::PureText, PopTipPayload::Level(7), ""},             // no text member
+      {PopTipType::None, PopTipPayload::Text("ignored"), "before"},    // left unchanged
+      {PopTipType::Level, PopTipPayload::Text("no level"), "before"},  // left unchanged
   };
   for (const auto& c : cases) {
     item.text->SetText("before");

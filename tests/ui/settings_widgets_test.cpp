@@ -25,10 +25,12 @@ class BuyButtonTest : public ::testing::Test {
   clackworks::GameManager& game = *world.Create("GameManager")->AddComponent<clackworks::GameManager>();
   SceneObject& button = world.Target("Buy", {0, -700}, {400, 160});
   platform::ProceduralImage& shape = *button.AddComponent<platform::ProceduralImage>();
-  platform::TextLabel& title =
-      *world.Rect("Title", &button.transform(), {0, 30}, {400, 60}).sceneObject().AddComponent<platform::TextLabel>();
-  platform::TextLabel& price =
-      *world.Rect("Price", &button.transform(), {0, -30}, {400, 60}).sceneObject().AddComponent<platform::TextLabel>();
+  platform::TextLabel& title = *world.Rect("Title", &button.transform(), {0, 30}, {400, 60})
+                                    .sceneObject()
+                                    .AddComponent<platform::TextLabel>();
+  platform::TextLabel& price = *world.Rect("Price", &button.transform(), {0, -30}, {400, 60})
+                                    .sceneObject()
+                                    .AddComponent<platform::TextLabel>();
   clackworks::UIButtonColorChange& tint =
       *button.AddComponent<clackworks::UIButtonColorChange>([&](clackworks::UIButtonColorChange& c) {
         c.enableColor = {0, 1, 0, 0.2f};
@@ -93,8 +95,8 @@ TEST(UIOptionsTest, LoadsTheStoredSettingsWithoutChangingAny) {
   EventLog log;
 
   auto makeSwitch = [&](const char* name, std::string_view eventName) {
-    return world.Target(name, {0, 0}, {100, 100}).AddComponent<clackworks::UIButtonSwitch>(
-        [&](clackworks::UIButtonSwitch& s) {
+    return world.Target(name, {0, 0}, {100, 100})
+        .AddComponent<clackworks::UIButtonSwitch>([&](clackworks::UIButtonSwitch& s) {
           s.eventName = std::string(eventName);
           s.On.AddListener(log.Note(std::string(name) + " on"));
           s.Off.AddListener(log.Note(std::string(name) + " off"));
@@ -102,11 +104,11 @@ TEST(UIOptionsTest, LoadsTheStoredSettingsWithoutChangingAny) {
   };
   auto* sound = makeSwitch("sound", Events::UI_BUTTON_SWITCH_AUDIO);
   auto* haptic = makeSwitch("haptic", Events::UI_BUTTON_SWITCH_HAPTIC);
-  auto* quality = world.Target("quality", {0, 0}, {100, 100}).AddComponent<clackworks::UIButtonSelector>(
-      [&](clackworks::UIButtonSelector& s) {
-        s.eventName = std::string(Events::UI_BUTTON_SELECTOR_QUALITY);
-        s.values = {"Low", "Medium", "High", "Ultra"};
-      });
+  auto* quality = world.Target("quality", {0, 0}, {100, 100})
+                      .AddComponent<clackworks::UIButtonSelector>([&](clackworks::UIButtonSelector& s) {
+                        s.eventName = std::string(Events::UI_BUTTON_SELECTOR_QUALITY);
+                        s.values = {"Low", "Medium", "High", "Ultra"};
+                      });
   world.Create("Options")->AddComponent<clackworks::UIOptions>([&](clackworks::UIOptions& o) {
     o.buttonSound = sound;
     o.buttonHaptic = haptic;

@@ -16,7 +16,8 @@ namespace ui_widgets {
 WidgetWorld::WidgetWorld() : mixer(std::make_shared<platform::AudioMixer>()) {
   testing_support::RegisterTestHolder<clackworks::DataManager>(*this, clackworks::DataManager::kTemplateName);
   testing_support::RegisterTestHolder<clackworks::AppManager>(*this, clackworks::AppManager::kTemplateName);
-  testing_support::RegisterTestHolder<clackworks::HapticManager>(*this, clackworks::HapticManager::kTemplateName);
+  testing_support::RegisterTestHolder<clackworks::HapticManager>(*this,
+                                                                 clackworks::HapticManager::kTemplateName);
   testing_support::RegisterTestAudioManager(*this, mixer);
   SceneObject* eye = Create("Main Camera");
   eye->SetTag("MainCamera");
@@ -30,11 +31,14 @@ SceneObject& WidgetWorld::Target(std::string name, Transform* parent, glm::vec2 
   return rect.sceneObject();
 }
 
-const std::vector<platform::HapticPreset>& WidgetWorld::HapticsPlayed() { return Get<platform::Haptics>().Played(); }
+const std::vector<platform::HapticPreset>& WidgetWorld::HapticsPlayed() {
+  return Get<platform::Haptics>().Played();
+}
 
 std::shared_ptr<int> WidgetWorld::CountEvents(std::string_view name) {
   auto count = std::make_shared<int>(0);
-  Bus().Subscribe(name, [count] { ++*count; }, "");
+  Bus().Subscribe(
+      name, [count] { ++*count; }, "");
   return count;
 }
 

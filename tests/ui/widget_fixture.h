@@ -50,7 +50,9 @@ class WidgetWorld : public ui_test::UiWorld {
   static glm::vec2 Centre(const SceneObject& object) {
     return platform::RectTransformOf(object)->ScreenRect().Center();
   }
-  static glm::vec2 Anchored(const SceneObject& object) { return platform::RectTransformOf(object)->AnchoredPosition(); }
+  static glm::vec2 Anchored(const SceneObject& object) {
+    return platform::RectTransformOf(object)->AnchoredPosition();
+  }
 
   platform::EventBus& Bus() { return Get<platform::EventBus>(); }
   const std::vector<platform::HapticPreset>& HapticsPlayed();

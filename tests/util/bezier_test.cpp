@@ -14,7 +14,7 @@ TEST(Bezier, QuadPassesThroughItsEndsAndExtrapolatesOutsideZeroToOne) {
       {0.0f, p0},
       {1.0f, p2},
       {0.5f, 0.25f * p0 + 0.5f * p1 + 0.25f * p2},
-      {0.25f, {2, 3, -0.5f}},  // 0.5625 p0 + 0.375 p1 + 0.0625 p2
+      {0.25f, {2, 3, -0.5f}},              // 0.5625 p0 + 0.375 p1 + 0.0625 p2
       {2.0f, p0 - 4.0f * p1 + 4.0f * p2},  // t is not clamped
       {-1.0f, 4.0f * p0 - 4.0f * p1 + p2},
   };

@@ -19,13 +19,16 @@ class TriggerReceiverTest : public ::testing::Test {
 
   void SetUp() override {
     platform::SceneObject* volume = world.Create("volume");
-    auto* box = volume->AddComponent<platform::BoxCollider>([](platform::BoxCollider& b) { b.size = {2, 2, 2}; });
-    box->isTrigger = true;
-    receiver = volume->AddComponent<ColliderTriggerEventReceiver>([](ColliderTriggerEventReceiver& r) {
-      r.layerMask = (1 << 3) | (1 << 31) | (1 << 4);
+    auto* box = volume->AddComponent<platform::BoxCollider>([](platform::BoxCollider& b) {
+      b.size = {2, 2, 2};
     });
-    receiver->onTriggerEnter.AddListener([this](platform::Collider& c) { events.push_back("enter " + c.sceneObject().Name()); });
-    receiver->onTriggerExit.AddListener([this](platform::Collider& c) { events.push_back("exit " + c.sceneObject().Name()); });
+    box->isTrigger = true;
+    receiver = volume->AddComponent<ColliderTriggerEventReceiver>(
+        [](ColliderTriggerEventReceiver& r) { r.layerMask = (1 << 3) | (1 << 31) | (1 << 4); });
+    receiver->onTriggerEnter.AddListener(
+        [this](platform::Collider& c) { events.push_back("enter " + c.sceneObject().Name()); });
+    receiver->onTriggerExit.AddListener(
+        [this](platform::Collider& c) { events.push_back("exit " + c.sceneObject().Name()); });
   }
 
   platform::SceneObject* Ball(const std::string& name, int layer) {
@@ -39,9 +42,9 @@ class TriggerReceiverTest : public ::testing::Test {
 
 TEST_F(TriggerReceiverTest, RelaysEntersAndExitsOfCollidersOnMaskedLayers) {
   platform::SceneObject* three = Ball("three", 3);
-  platform::SceneObject* five = Ball("five", 5);    // not in the mask
-  platform::SceneObject* top = Ball("top", 31);     // bit 31 is in the mask but never passes
-  platform::SceneObject* wrap = Ball("wrap", 36);   // 36 mod 32 is 4, which is in the mask
+  platform::SceneObject* five = Ball("five", 5);   // not in the mask
+  platform::SceneObject* top = Ball("top", 31);    // bit 31 is in the mask but never passes
+  platform::SceneObject* wrap = Ball("wrap", 36);  // 36 mod 32 is 4, which is in the mask
   world.Frames(1);
   EXPECT_TRUE(events.empty());
 

@@ -23,7 +23,8 @@ TEST(ColliderUtils, RandomPointDrawsXYZInOrderWithinTheWorldBounds) {
   platform::Random::InitState(21);
   platform::RandomGenerator expected = platform::Random::Generator();
   const glm::vec3 p = ColliderUtils::RandomPoint(*box);
-  const float x = expected.Range(9.0f, 11.0f), y = expected.Range(0.0f, 2.0f), z = expected.Range(-6.5f, -3.5f);
+  const float x = expected.Range(9.0f, 11.0f), y = expected.Range(0.0f, 2.0f),
+              z = expected.Range(-6.5f, -3.5f);
   EXPECT_NEAR(p.x, x, 1e-5f);
   EXPECT_NEAR(p.y, y, 1e-5f);
   EXPECT_NEAR(p.z, z, 1e-5f);

@@ -95,14 +95,28 @@ TEST_F(GizmosUtilsTest, EveryShapeSetsItsOwnMatrixAndPutsTheCallersBack) {
   const glm::mat4 callers = glm::translate(glm::mat4(1), glm::vec3(100, 0, 0));
   const glm::quat rotation = platform::EulerToQuat({0, 90, 0});
   const std::vector<std::function<void()>> shapes = {
-      [&] { GizmosUtils::DrawWireCube({1, 0, 0}, {2, 2, 2}, rotation); },
-      [&] { GizmosUtils::DrawWireSphere({1, 0, 0}, 1, rotation); },
-      [&] { GizmosUtils::DrawWireCircle({1, 0, 0}, 1, 20, rotation); },
-      [&] { GizmosUtils::DrawWireArc({1, 0, 0}, 1, 90, 9, rotation); },
-      [&] { GizmosUtils::DrawWireArc({1, 0, 0}, 1, 90, 9, rotation, {0, 0, 0}); },
+      [&] {
+        GizmosUtils::DrawWireCube({1, 0, 0}, {2, 2, 2}, rotation);
+      },
+      [&] {
+        GizmosUtils::DrawWireSphere({1, 0, 0}, 1, rotation);
+      },
+      [&] {
+        GizmosUtils::DrawWireCircle({1, 0, 0}, 1, 20, rotation);
+      },
+      [&] {
+        GizmosUtils::DrawWireArc({1, 0, 0}, 1, 90, 9, rotation);
+      },
+      [&] {
+        GizmosUtils::DrawWireArc({1, 0, 0}, 1, 90, 9, rotation, {0, 0, 0});
+      },
       [&] { GizmosUtils::DrawWireArc(glm::translate(glm::mat4(1), glm::vec3(1, 0, 0)), 1, 90, 9); },
-      [&] { GizmosUtils::DrawWireCylinder({1, 0, 0}, 1, 2, rotation); },
-      [&] { GizmosUtils::DrawWireCapsule({1, 0, 0}, 1, 4, rotation); },
+      [&] {
+        GizmosUtils::DrawWireCylinder({1, 0, 0}, 1, 2, rotation);
+      },
+      [&] {
+        GizmosUtils::DrawWireCapsule({1, 0, 0}, 1, 4, rotation);
+      },
   };
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     draw.Clear();
@@ -126,7 +140,8 @@ TEST_F(GizmosUtilsTest, CubeAndSphereTurnWithTheRotationAndAnUnsetRotationIsNone
 
   draw.Clear();
   GizmosUtils::DrawWireSphere({0, 1, 0}, 2, rotation);
-  for (const DebugLine& line : Lines()) EXPECT_NEAR(glm::distance(line.from, glm::vec3(0, 1, 0)), 2.0f, 1e-4f);
+  for (const DebugLine& line : Lines())
+    EXPECT_NEAR(glm::distance(line.from, glm::vec3(0, 1, 0)), 2.0f, 1e-4f);
 
   draw.Clear();
   GizmosUtils::DrawWireCircle({0, 1, 0}, 2, 20, glm::quat(0, 0, 0, 0));
@@ -177,10 +192,10 @@ TEST_F(GizmosUtilsTest, CapsuleHalfCirclesBulgeAlongTheTurnedUpAxisInTwoPlanes) 
   const struct {
     glm::vec3 start, middle, end;
   } halves[] = {
-      {top + z, top + u, top - z},            // first plane
-      {top + x, top + u, top - x},            // second plane (90 about y, then 90 about z)
-      {bottom + x, bottom - u, bottom - x},   // second plane
-      {bottom + z, bottom - u, bottom - z},   // first plane
+      {top + z, top + u, top - z},           // first plane
+      {top + x, top + u, top - x},           // second plane (90 about y, then 90 about z)
+      {bottom + x, bottom - u, bottom - x},  // second plane
+      {bottom + z, bottom - u, bottom - z},  // first plane
   };
   for (std::size_t h = 0; h < 4; ++h) {
     const std::size_t first = kCylinder + h * 21;

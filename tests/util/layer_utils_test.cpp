@@ -18,11 +18,11 @@ TEST(LayerUtils, ContainsTestsBitLayerMod32AsASignedValue) {
   } cases[] = {
       {-1, 0, true},
       {-1, 30, true},
-      {-1, 31, false},       // the sign bit: the masked value is negative
+      {-1, 31, false},  // the sign bit: the masked value is negative
       {INT_MIN, 31, false},
-      {-1, -1, false},       // -1 mod 32 is 31
+      {-1, -1, false},  // -1 mod 32 is 31
       {2, 1, true},
-      {2, 33, true},         // 33 mod 32 is 1
+      {2, 33, true},  // 33 mod 32 is 1
       {2, 0, false},
       {1, 32, true},
       {0, 5, false},

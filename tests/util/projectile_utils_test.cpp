@@ -29,9 +29,9 @@ TEST_F(ProjectileUtilsTest, VelocityCarriesTheBodyThroughTheTarget) {
     float angle;
   } cases[] = {
       {{0, 0, 0}, {10, 0, 0}, 45},
-      {{1, 2, 3}, {4, 3, 7}, 60},     // higher target, diagonal heading
-      {{0, 5, 0}, {-6, 0, -2}, 20},   // lower target, heading with -x
-      {{0, 0, 0}, {-10, 0, 0}, 30},   // exactly along -x
+      {{1, 2, 3}, {4, 3, 7}, 60},    // higher target, diagonal heading
+      {{0, 5, 0}, {-6, 0, -2}, 20},  // lower target, heading with -x
+      {{0, 0, 0}, {-10, 0, 0}, 30},  // exactly along -x
   };
   for (const auto& c : cases) {
     const glm::vec3 v = ProjectileUtils::GetVelocity(c.start, c.end, c.angle);
@@ -69,7 +69,8 @@ TEST_F(ProjectileUtilsTest, TargetsOnOrAboveTheLaunchLineGiveZero) {
 TEST_F(ProjectileUtilsTest, DirectionIsTheLiftedHorizontalHeading) {
   const glm::vec3 heading = glm::normalize(glm::vec3(3, 0, 4));
   const glm::vec3 v = ProjectileUtils::ConvertSpeedToVector3(2.0f, {1, 1, 1}, {4, 9, 5}, 30);
-  const glm::vec3 expected = 2.0f * (std::cos(0.5235988f) * heading + std::sin(0.5235988f) * glm::vec3(0, 1, 0));
+  const glm::vec3 expected =
+      2.0f * (std::cos(0.5235988f) * heading + std::sin(0.5235988f) * glm::vec3(0, 1, 0));
   EXPECT_NEAR(glm::distance(v, expected), 0.0f, 1e-5f);
   // No horizontal direction: the +x heading stays.
   const glm::vec3 up = ProjectileUtils::ConvertSpeedToVector3(2.0f, {0, 0, 0}, {0, 3, 0}, 90);

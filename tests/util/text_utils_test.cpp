@@ -22,10 +22,10 @@ TEST(TextUtilsParse, ShortensWithSinglePrecisionQuotientsAndOneDecimal) {
   const ParseCase cases[] = {
       {999, "999"},
       {1000, "1.0K"},
-      {1050, "1.1K"},    // 1.05f is 1.04999995: taken to 7 digits first, it rounds up
-      {1150, "1.2K"},    // 1.15f is 1.14999998
-      {2250, "2.3K"},    // an exact half goes away from zero
-      {9950, "10.0K"},   // carry into the integer part
+      {1050, "1.1K"},   // 1.05f is 1.04999995: taken to 7 digits first, it rounds up
+      {1150, "1.2K"},   // 1.15f is 1.14999998
+      {2250, "2.3K"},   // an exact half goes away from zero
+      {9950, "10.0K"},  // carry into the integer part
       {999949, "999.9K"},
       {999999, "1000.0K"},  // no carry into the next suffix
       {1000000, "1.0M"},
@@ -59,9 +59,8 @@ TEST(TextUtilsComma, GroupsThousandsWithCommas) {
 
 TEST(TextUtilsSecToTime, TruncatesBothPartsAndPadsSecondsAfterTheSign) {
   const std::pair<std::int32_t, const char*> cases[] = {
-      {0, "0:00"},       {59, "0:59"},     {65, "1:05"},
-      {3600, "60:00"},   {-5, "0:-05"},    {-65, "-1:-05"},
-      {-60, "-1:00"},    {INT_MIN, "-35791394:-08"},
+      {0, "0:00"},   {59, "0:59"},    {65, "1:05"},   {3600, "60:00"},
+      {-5, "0:-05"}, {-65, "-1:-05"}, {-60, "-1:00"}, {INT_MIN, "-35791394:-08"},
   };
   for (const auto& [s, expected] : cases) EXPECT_EQ(TextUtils::SecToTime(s), expected) << "s = " << s;
 }
@@ -102,18 +101,21 @@ TEST(TextUtilsLocUpper, UpperCasesLatinGreekAndCyrillicOnly) {
   testing_support::HeadlessWorld world;
   platform::Localization& loc = world.Get<platform::Localization>();
   const std::pair<const char*, const char*> cases[] = {
-      {"straße", "STRAßE"},            // no special casing: one code point stays one
-      {"ÿ ıł ž", "Ÿ IŁ Ž"},             // Latin-1 and Latin Extended-A
-      {"ςσά ώ", "ΣΣΆ Ώ"},              // final sigma, accented vowels
-      {"привет ёж", "ПРИВЕТ ЁЖ"},
-      {"日本 123 ﬁ", "日本 123 ﬁ"},     // other scripts and signs unchanged
+      {"straße", "STRAßE"},  // no special casing: one code point stays one
+      {"ÿ ıł ž", "Ÿ IŁ Ž"},  // Latin-1 and Latin Extended-A
+      {"ςσά ώ", "ΣΣΆ Ώ"},    // final sigma, accented vowels
+      {"привет ёж", "ПРИВЕТ ЁЖ"}, {"日本 123 ﬁ", "日本 123 ﬁ"},  // other scripts and signs unchanged
   };
   for (const auto& [text, expected] : cases) {
     loc.AddTerm("en", "t", text);
     EXPECT_EQ(TextUtils::LocUpper("t"), expected) << text;
   }
-  loc.AddTerm("en", "bad", "a\xFF" "b\xC3");  // bytes that are not UTF-8 are copied
-  EXPECT_EQ(TextUtils::LocUpper("bad"), "A\xFF" "B\xC3");
+  loc.AddTerm("en", "bad",
+              "a\xFF"
+              "b\xC3");  // bytes that are not UTF-8 are copied
+  EXPECT_EQ(TextUtils::LocUpper("bad"),
+            "A\xFF"
+            "B\xC3");
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ void ExpectVec(glm::vec2 actual, glm::vec2 expected) {
 }
 
 TEST(VectorUtils, AnglesComeFromAtan2OfYAndX) {
-  const std::pair<glm::vec2, float> cases[] = {{{1, 0}, 0}, {{0, 1}, 90}, {{-1, 0}, 180}, {{0, -1}, -90}, {{2, 2}, 45}};
+  const std::pair<glm::vec2, float> cases[] = {
+      {{1, 0}, 0}, {{0, 1}, 90}, {{-1, 0}, 180}, {{0, -1}, -90}, {{2, 2}, 45}};
   for (const auto& [v, degrees] : cases) {
     EXPECT_NEAR(VectorUtils::GetDeg(v), degrees, 1e-4f);
     EXPECT_NEAR(VectorUtils::GetRad(v), degrees * 0.017453292f, 1e-6f);
@@ -30,9 +31,9 @@ TEST(VectorUtils, ClampMagKeepsTheDirectionAndCapsTheLength) {
     float mag;
     glm::vec2 expected;
   } cases[] = {
-      {{3, 4}, 10, {3, 4}},         // shorter than the cap: unchanged
-      {{3, 4}, 2, {1.2f, 1.6f}},    // capped, same direction
-      {{3, 4}, -2, {-1.2f, -1.6f}}, // a negative cap reverses it
+      {{3, 4}, 10, {3, 4}},          // shorter than the cap: unchanged
+      {{3, 4}, 2, {1.2f, 1.6f}},     // capped, same direction
+      {{3, 4}, -2, {-1.2f, -1.6f}},  // a negative cap reverses it
       {{0, 0}, 5, {0, 0}},
   };
   for (const auto& c : cases) {

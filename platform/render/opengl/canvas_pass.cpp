@@ -28,8 +28,8 @@ float PixelsPerUnit(const glm::mat4& toScreen) {
 }  // namespace
 
 void CanvasPass::Draw(const World& world, glm::ivec2 screen, RenderStats& stats) {
-  const glm::mat4 projection =
-      glm::ortho(0.0f, static_cast<float>(screen.x), 0.0f, static_cast<float>(screen.y), -100000.0f, 100000.0f);
+  const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(screen.x), 0.0f,
+                                          static_cast<float>(screen.y), -100000.0f, 100000.0f);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
@@ -91,8 +91,10 @@ void CanvasPass::DrawImage(const Image& image, float alpha) {
         uvMin.y = 1 - amount;
       }
     } else {
-      const glm::vec4 params{0, static_cast<float>(image.fillOrigin), image.fillClockwise ? 1.0f : 0.0f, amount};
-      batch_.Add(MakeQuad(Corners(toScreen, min, max), uvMin, uvMax, color, QuadKind::RadialFill, area.size * 0.5f, params),
+      const glm::vec4 params{0, static_cast<float>(image.fillOrigin), image.fillClockwise ? 1.0f : 0.0f,
+                             amount};
+      batch_.Add(MakeQuad(Corners(toScreen, min, max), uvMin, uvMax, color, QuadKind::RadialFill,
+                          area.size * 0.5f, params),
                  texture);
       return;
     }
@@ -113,7 +115,8 @@ void CanvasPass::DrawShape(const ProceduralImage& shape, float alpha) {
   const glm::vec2 half = area.size * 0.5f + margin;
   const glm::vec2 centre = area.Center();
   const glm::vec4 params{0, static_cast<float>(shape.shape), shape.radius, shape.thickness};
-  Quad quad = MakeQuad(Corners(toScreen, centre - half, centre + half), {0, 0}, {1, 1}, color, QuadKind::Shape, half, params);
+  Quad quad = MakeQuad(Corners(toScreen, centre - half, centre + half), {0, 0}, {1, 1}, color,
+                       QuadKind::Shape, half, params);
   // The shape's own size is without the margin.
   for (QuadVertex& v : quad) v.half = area.size * 0.5f;
   batch_.Add(quad, 0);

@@ -30,7 +30,8 @@ DebugLinesPass::DebugLinesPass() : program_("debug lines", kVertex, kFragment) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float),
+                        reinterpret_cast<void*>(3 * sizeof(float)));
   glBindVertexArray(0);
 }
 
@@ -45,7 +46,8 @@ void DebugLinesPass::Draw(const std::vector<DebugLine>& lines, const SceneView& 
   vertices_.clear();
   for (const DebugLine& line : lines)
     for (glm::vec3 p : {line.from, line.to})
-      vertices_.insert(vertices_.end(), {p.x, p.y, p.z, line.color.r, line.color.g, line.color.b, line.color.a});
+      vertices_.insert(vertices_.end(),
+                       {p.x, p.y, p.z, line.color.r, line.color.g, line.color.b, line.color.a});
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -53,7 +55,8 @@ void DebugLinesPass::Draw(const std::vector<DebugLine>& lines, const SceneView& 
   program_.Set("uViewProjection", view.viewProjection);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+               GL_STREAM_DRAW);
   glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size() * 2));
   ++stats.drawCalls;
   glDisable(GL_BLEND);

@@ -64,7 +64,8 @@ const GlyphInfo& FontAtlas::Glyph(char32_t codepoint) {
   glyph.advance = static_cast<float>(advance) * scale_;
 
   int w = 0, h = 0, xoff = 0, yoff = 0;
-  unsigned char* sdf = stbtt_GetGlyphSDF(info, scale_, index, kPadding, 128, 128.0f / kPadding, &w, &h, &xoff, &yoff);
+  unsigned char* sdf =
+      stbtt_GetGlyphSDF(info, scale_, index, kPadding, 128, 128.0f / kPadding, &w, &h, &xoff, &yoff);
   if (sdf && w > 0 && h > 0) {
     glm::ivec2 at;
     if (!Place(w, h, at)) {
@@ -73,8 +74,9 @@ const GlyphInfo& FontAtlas::Glyph(char32_t codepoint) {
       Place(w, h, at);
     }
     for (int row = 0; row < h; ++row)
-      std::memcpy(&pixels_[static_cast<std::size_t>(at.y + row) * kAtlasSize + static_cast<std::size_t>(at.x)],
-                  &sdf[static_cast<std::size_t>(row) * static_cast<std::size_t>(w)], static_cast<std::size_t>(w));
+      std::memcpy(
+          &pixels_[static_cast<std::size_t>(at.y + row) * kAtlasSize + static_cast<std::size_t>(at.x)],
+          &sdf[static_cast<std::size_t>(row) * static_cast<std::size_t>(w)], static_cast<std::size_t>(w));
     glyph.uvMin = glm::vec2(at) / static_cast<float>(kAtlasSize);
     glyph.uvMax = glm::vec2(at + glm::ivec2(w, h)) / static_cast<float>(kAtlasSize);
     glyph.offset = {static_cast<float>(xoff), -static_cast<float>(yoff + h)};
@@ -87,7 +89,8 @@ const GlyphInfo& FontAtlas::Glyph(char32_t codepoint) {
 
 float FontAtlas::Kerning(char32_t left, char32_t right) const {
   if (!Loaded()) return 0;
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(info_.get(), static_cast<int>(left), static_cast<int>(right))) *
+  return static_cast<float>(
+             stbtt_GetCodepointKernAdvance(info_.get(), static_cast<int>(left), static_cast<int>(right))) *
          scale_;
 }
 
@@ -96,11 +99,23 @@ char32_t NextCodepoint(const std::string& text, std::size_t& i) {
   const unsigned char lead = byte(i);
   int extra = 0;
   char32_t cp = 0;
-  if (lead < 0x80) { ++i; return lead; }
-  if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; }
-  else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; }
-  else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; }
-  else { ++i; return 0xFFFD; }
+  if (lead < 0x80) {
+    ++i;
+    return lead;
+  }
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    cp = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    cp = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    cp = lead & 0x07;
+  } else {
+    ++i;
+    return 0xFFFD;
+  }
   if (i + static_cast<std::size_t>(extra) >= text.size()) {
     i = text.size();
     return 0xFFFD;

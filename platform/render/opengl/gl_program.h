@@ -6,8 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/render/opengl/gl_api.h"
 #include <glm/glm.hpp>
+#include "platform/render/opengl/gl_api.h"
 
 namespace platform::gl {
 

@@ -76,8 +76,8 @@ void GlRenderer::Render(World& world) {
   p.text.BeginFrame();
 
   // 1 The scene, linear HDR.
-  stats_.msaaSamples =
-      p.post.BeginScene(size, gl::MsaaSamplesFor(app.qualityLevel), glm::vec4(gl::SrgbToLinear(view.background), 1));
+  stats_.msaaSamples = p.post.BeginScene(size, gl::MsaaSamplesFor(app.qualityLevel),
+                                         glm::vec4(gl::SrgbToLinear(view.background), 1));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -88,7 +88,8 @@ void GlRenderer::Render(World& world) {
 
   p.batches.Collect(world, view);
   p.lit.Begin(view);
-  for (const gl::MeshBatch* batch : p.batches.Opaque()) p.lit.Draw(p.Primitive(batch->mesh), batch->instances, stats_);
+  for (const gl::MeshBatch* batch : p.batches.Opaque())
+    p.lit.Draw(p.Primitive(batch->mesh), batch->instances, stats_);
   glDisable(GL_CULL_FACE);  // tubes are open paths: both sides may show
   p.DrawTubes(world, stats_);
 
@@ -97,7 +98,8 @@ void GlRenderer::Render(World& world) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);  // the inverted hull: only its far side shows, around the object
     p.lit.BeginOutlines(view);
-    for (const gl::MeshBatch* batch : outlines) p.lit.DrawOutlines(p.Primitive(batch->mesh), batch->instances, stats_);
+    for (const gl::MeshBatch* batch : outlines)
+      p.lit.DrawOutlines(p.Primitive(batch->mesh), batch->instances, stats_);
     glCullFace(GL_BACK);
   }
 
@@ -106,7 +108,8 @@ void GlRenderer::Render(World& world) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   p.lit.Begin(view);
-  for (const gl::MeshBatch* batch : p.batches.Blended()) p.lit.Draw(p.Primitive(batch->mesh), batch->instances, stats_);
+  for (const gl::MeshBatch* batch : p.batches.Blended())
+    p.lit.Draw(p.Primitive(batch->mesh), batch->instances, stats_);
   glDisable(GL_CULL_FACE);
   p.worldQuads.Draw(world, view, stats_);
 

@@ -7,14 +7,15 @@ namespace platform::gl {
 
 struct LitInstance {
   glm::mat4 model{1};
-  glm::mat3 normal{1};        // inverse transpose of the model's upper 3 x 3
-  glm::vec4 color{1};         // base colour, sRGB, straight alpha
+  glm::mat3 normal{1};               // inverse transpose of the model's upper 3 x 3
+  glm::vec4 color{1};                // base colour, sRGB, straight alpha
   glm::vec4 surface{0.5f, 0, 0, 0};  // x smoothness 0..1, y unlit (1), z outline width in pixels
-  glm::vec4 emission{0};      // rgb, linear
+  glm::vec4 emission{0};             // rgb, linear
 
   static LitInstance At(const glm::mat4& model, glm::vec4 color, float smoothness = 0.5f);
 };
 
-static_assert(sizeof(LitInstance) == sizeof(float) * (16 + 9 + 4 + 4 + 4), "LitInstance must be tightly packed");
+static_assert(sizeof(LitInstance) == sizeof(float) * (16 + 9 + 4 + 4 + 4),
+              "LitInstance must be tightly packed");
 
 }  // namespace platform::gl

@@ -152,7 +152,8 @@ void LitPass::Begin(const SceneView& view) {
 
 void LitPass::Upload(GlMesh& mesh, std::span<const LitInstance> instances) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(),
+               GL_STREAM_DRAW);
   mesh.AttachInstances(instanceBuffer_);
 }
 

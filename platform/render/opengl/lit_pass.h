@@ -12,8 +12,8 @@
 #include "platform/render/opengl/gl_mesh.h"
 #include "platform/render/opengl/gl_program.h"
 #include "platform/render/opengl/lit_instance.h"
-#include "platform/render/opengl/scene_view.h"
 #include "platform/render/opengl/render_stats.h"
+#include "platform/render/opengl/scene_view.h"
 
 namespace platform::gl {
 

@@ -17,7 +17,8 @@ std::vector<const MeshBatch*> NonEmpty(const std::array<MeshBatch, kMeshKindCoun
 
 template <class R>
 void CollectKind(const World& world, std::array<MeshBatch, kMeshKindCount>& opaque,
-                 std::array<MeshBatch, kMeshKindCount>& blended, std::array<MeshBatch, kMeshKindCount>& outlines) {
+                 std::array<MeshBatch, kMeshKindCount>& blended,
+                 std::array<MeshBatch, kMeshKindCount>& outlines) {
   world.template ForEachObjectOfType<R>([&](const R& renderer) {
     if (!renderer.IsVisible()) return;
     const auto kind = static_cast<std::size_t>(renderer.mesh);
@@ -38,10 +39,12 @@ void CollectKind(const World& world, std::array<MeshBatch, kMeshKindCount>& opaq
 
 LitInstance InstanceFor(const Renderer& renderer, const glm::mat4& model) {
   const Material* material = renderer.material.get();
-  LitInstance instance = LitInstance::At(model, renderer.ColorValue(kBaseColorProperty),
-                                         renderer.FloatValue("_Smoothness", material ? material->smoothness : 0.5f));
-  const glm::vec4 emission = renderer.PropertyBlock().GetVector("_EmissionColor").value_or(
-      material ? glm::vec4(material->emission, 1) : glm::vec4(0));
+  LitInstance instance =
+      LitInstance::At(model, renderer.ColorValue(kBaseColorProperty),
+                      renderer.FloatValue("_Smoothness", material ? material->smoothness : 0.5f));
+  const glm::vec4 emission = renderer.PropertyBlock()
+                                 .GetVector("_EmissionColor")
+                                 .value_or(material ? glm::vec4(material->emission, 1) : glm::vec4(0));
   instance.emission = glm::vec4(glm::vec3(emission), 0);
   instance.surface.y = material && material->unlit ? 1.0f : 0.0f;
   return instance;
@@ -65,9 +68,10 @@ void MeshBatches::Collect(const World& world, const SceneView& view) {
   CollectKind<MeshRenderer>(world, opaque_, blended_, outlines_);
   CollectKind<SkinnedMeshRenderer>(world, opaque_, blended_, outlines_);
   for (MeshBatch& batch : blended_)
-    std::sort(batch.instances.begin(), batch.instances.end(), [&view](const LitInstance& a, const LitInstance& b) {
-      return view.Depth(glm::vec3(a.model[3])) > view.Depth(glm::vec3(b.model[3]));
-    });
+    std::sort(batch.instances.begin(), batch.instances.end(),
+              [&view](const LitInstance& a, const LitInstance& b) {
+                return view.Depth(glm::vec3(a.model[3])) > view.Depth(glm::vec3(b.model[3]));
+              });
 }
 
 std::vector<const MeshBatch*> MeshBatches::Opaque() const { return NonEmpty(opaque_); }

@@ -120,7 +120,8 @@ GLuint MakeTexture(glm::ivec2 size, GLenum internalFormat) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), size.x, size.y, 0, GL_RGBA, GL_FLOAT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), size.x, size.y, 0, GL_RGBA, GL_FLOAT,
+               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -292,7 +293,8 @@ void PostProcess::Finish(GLuint targetFramebuffer, const std::optional<PostProce
     const float tint = std::clamp(grading.tint, -100.0f, 100.0f) / 100.0f;
     composite_.Set("uBloomIntensity", bloom ? profile->bloom.intensity : 0.0f);
     composite_.Set("uExposure", std::exp2(grading.postExposure));
-    composite_.Set("uWhiteBalance", glm::vec3(1 + 0.2f * temperature, 1 - 0.15f * tint, 1 - 0.2f * temperature));
+    composite_.Set("uWhiteBalance",
+                   glm::vec3(1 + 0.2f * temperature, 1 - 0.15f * tint, 1 - 0.2f * temperature));
     composite_.Set("uContrast", 1 + std::clamp(grading.contrast, -100.0f, 100.0f) / 100.0f);
     composite_.Set("uSaturation", 1 + std::clamp(grading.saturation, -100.0f, 100.0f) / 100.0f);
     composite_.Set("uVignette", std::clamp(profile->vignette.intensity, 0.0f, 1.0f));

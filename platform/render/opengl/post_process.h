@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/opengl/gl_api.h"
 #include <glm/glm.hpp>
+#include "platform/render/opengl/gl_api.h"
 
 #include "platform/render/opengl/gl_program.h"
 #include "platform/render/opengl/render_stats.h"
@@ -44,9 +44,9 @@ class PostProcess {
   int maxSamples_ = 0;
   int samples_ = -1;
   glm::ivec2 size_{0};
-  Target msaa_;                 // multisampled renderbuffers, when samples > 0
-  Target resolved_;             // the scene as a texture (with depth when not multisampled)
-  std::vector<Target> bloom_;   // half size, quarter size, ...
+  Target msaa_;                // multisampled renderbuffers, when samples > 0
+  Target resolved_;            // the scene as a texture (with depth when not multisampled)
+  std::vector<Target> bloom_;  // half size, quarter size, ...
 };
 
 }  // namespace platform::gl

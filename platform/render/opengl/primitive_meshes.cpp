@@ -28,7 +28,8 @@ void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
     for (int s = 0; s <= kSegments; ++s) {
       const float a = 2 * kPi * static_cast<float>(s) / kSegments;
       const glm::vec3 around{std::sin(a), 0, std::cos(a)};
-      AddVertex(mesh, around * p.radius + glm::vec3(0, p.y, 0), around * p.normal.x + glm::vec3(0, p.normal.y, 0));
+      AddVertex(mesh, around * p.radius + glm::vec3(0, p.y, 0),
+                around * p.normal.x + glm::vec3(0, p.normal.y, 0));
     }
   }
   const std::uint32_t row = kSegments + 1;
@@ -54,7 +55,8 @@ void AddDisc(MeshData& mesh, float radius, float y, float facing) {
 }
 
 // A hemisphere-topped profile: `rings` steps over a quarter circle around the centre height.
-void AddArc(std::vector<ProfilePoint>& profile, float radius, float centerY, float fromAngle, float toAngle, int rings) {
+void AddArc(std::vector<ProfilePoint>& profile, float radius, float centerY, float fromAngle, float toAngle,
+            int rings) {
   for (int i = 0; i <= rings; ++i) {
     const float a = fromAngle + (toAngle - fromAngle) * static_cast<float>(i) / static_cast<float>(rings);
     const glm::vec2 n{std::cos(a), std::sin(a)};
@@ -130,11 +132,16 @@ void AddOutwardTriangle(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::u
 
 MeshData BuildPrimitiveMesh(MeshKind kind) {
   switch (kind) {
-    case MeshKind::Sphere: return Sphere();
-    case MeshKind::Cylinder: return Cylinder();
-    case MeshKind::Box: return Box();
-    case MeshKind::Quad: return Quad();
-    case MeshKind::Capsule: return Capsule();
+    case MeshKind::Sphere:
+      return Sphere();
+    case MeshKind::Cylinder:
+      return Cylinder();
+    case MeshKind::Box:
+      return Box();
+    case MeshKind::Quad:
+      return Quad();
+    case MeshKind::Capsule:
+      return Capsule();
   }
   return {};
 }

@@ -98,7 +98,9 @@ Quad MakeQuad(const std::array<glm::vec3, 4>& corners, glm::vec2 uvMin, glm::vec
   const glm::vec2 uvs[4] = {{uvMin.x, uvMax.y}, uvMin, {uvMax.x, uvMin.y}, uvMax};
   const glm::vec2 locals[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
   Quad quad;
-  for (int i = 0; i < 4; ++i) quad[static_cast<std::size_t>(i)] = {corners[static_cast<std::size_t>(i)], uvs[i], color, locals[i], half, params};
+  for (int i = 0; i < 4; ++i)
+    quad[static_cast<std::size_t>(i)] = {
+        corners[static_cast<std::size_t>(i)], uvs[i], color, locals[i], half, params};
   return quad;
 }
 
@@ -149,8 +151,8 @@ void QuadBatch::EnsureIndices(std::size_t quads) {
   }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
   indexQuads_ = capacity;
 }
 
@@ -183,8 +185,8 @@ void QuadBatch::Flush() {
   glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : white_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(QuadVertex)), pending_.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(QuadVertex)),
+               pending_.data(), GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
   if (stats_) ++stats_->drawCalls;
   pending_.clear();

@@ -12,8 +12,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/render/opengl/gl_api.h"
 #include <glm/glm.hpp>
+#include "platform/render/opengl/gl_api.h"
 
 #include "platform/render/opengl/gl_program.h"
 #include "platform/render/opengl/render_stats.h"
@@ -26,9 +26,10 @@ struct QuadVertex {
   glm::vec3 position{0};
   glm::vec2 uv{0};
   glm::vec4 color{1};
-  glm::vec2 local{0};   // shapes, fills, discs: the point relative to the quad's centre
-  glm::vec2 half{0};    // half the quad's size in the same units
-  glm::vec4 params{0};  // x kind; Shape: y shape, z radius, w thickness; RadialFill: y origin, z clockwise, w amount
+  glm::vec2 local{0};  // shapes, fills, discs: the point relative to the quad's centre
+  glm::vec2 half{0};   // half the quad's size in the same units
+  glm::vec4 params{
+      0};  // x kind; Shape: y shape, z radius, w thickness; RadialFill: y origin, z clockwise, w amount
 };
 
 // Four corners in the order bottom-left, top-left, top-right, bottom-right.

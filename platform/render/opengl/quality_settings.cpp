@@ -11,10 +11,14 @@ namespace platform::gl {
 
 int MsaaSamplesFor(int qualityLevel) {
   switch (qualityLevel) {
-    case 0: return 0;
-    case 1: return 2;
-    case 2: return 4;
-    default: return qualityLevel < 0 ? 0 : 8;
+    case 0:
+      return 0;
+    case 1:
+      return 2;
+    case 2:
+      return 4;
+    default:
+      return qualityLevel < 0 ? 0 : 8;
   }
 }
 
@@ -54,8 +58,9 @@ std::optional<PostProcessProfile> ResolvePostProfile(const World& world, int qua
   for (PostProcessVolume* volume : world.FindObjectsOfType<PostProcessVolume>())
     if (volume->IsActiveAndEnabled() && volume->isGlobal && volume->profile) volumes.push_back(volume);
   if (volumes.empty()) return DefaultProfileFor(qualityLevel);
-  std::stable_sort(volumes.begin(), volumes.end(),
-                   [](const PostProcessVolume* a, const PostProcessVolume* b) { return a->priority < b->priority; });
+  std::stable_sort(
+      volumes.begin(), volumes.end(),
+      [](const PostProcessVolume* a, const PostProcessVolume* b) { return a->priority < b->priority; });
   PostProcessProfile blended;  // neutral
   blended.bloom.threshold = volumes.front()->profile->bloom.threshold;
   for (const PostProcessVolume* volume : volumes)

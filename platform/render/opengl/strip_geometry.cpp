@@ -43,8 +43,9 @@ void BuildStrip(const std::vector<StripPoint>& points, glm::vec3 cameraPosition,
     if (points[i + 1].breakBefore) continue;
     const StripPoint& a = points[i];
     const StripPoint& b = points[i + 1];
-    Quad quad = MakeQuad({a.position - sides[i], a.position + sides[i], b.position + sides[i + 1], b.position - sides[i + 1]},
-                         {0, 0}, {1, 1}, a.color, QuadKind::Textured);
+    Quad quad = MakeQuad(
+        {a.position - sides[i], a.position + sides[i], b.position + sides[i + 1], b.position - sides[i + 1]},
+        {0, 0}, {1, 1}, a.color, QuadKind::Textured);
     quad[2].color = b.color;
     quad[3].color = b.color;
     out.push_back(quad);

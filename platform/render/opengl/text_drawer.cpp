@@ -34,8 +34,8 @@ void TextDrawer::Layout(CachedLabel& cached, const TextLabel& label, const glm::
     glm::vec4 color = glyph.color;
     color.a *= alpha;
     if (color.a <= 0) continue;
-    const std::array<glm::vec3, 4> corners = {place(glyph.min), place({glyph.min.x, glyph.max.y}), place(glyph.max),
-                                              place({glyph.max.x, glyph.min.y})};
+    const std::array<glm::vec3, 4> corners = {place(glyph.min), place({glyph.min.x, glyph.max.y}),
+                                              place(glyph.max), place({glyph.max.x, glyph.min.y})};
     cached.quads.push_back(MakeQuad(corners, glyph.uvMin, glyph.uvMax, color, QuadKind::Text));
   }
 }

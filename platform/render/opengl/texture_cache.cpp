@@ -61,8 +61,8 @@ GLuint AtlasTexture::Texture(const FontAtlas& atlas) {
   if (version_ != atlas.Version() && !atlas.Pixels().empty()) {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kAtlasSize, FontAtlas::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 atlas.Pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kAtlasSize, FontAtlas::kAtlasSize, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, atlas.Pixels().data());
     version_ = atlas.Version();
   }
   return texture_;

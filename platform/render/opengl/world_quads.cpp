@@ -5,10 +5,10 @@
 #include "platform/canvas/text_label.h"
 #include "platform/core/world.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/opengl/strip_geometry.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
-#include "platform/render/opengl/strip_geometry.h"
 
 namespace platform::gl {
 
@@ -39,8 +39,8 @@ void WorldQuads::Sprites(const World& world) {
     glm::vec2 uvMin{renderer->flipX ? 1.0f : 0.0f, renderer->flipY ? 1.0f : 0.0f};
     glm::vec2 uvMax{renderer->flipX ? 0.0f : 1.0f, renderer->flipY ? 0.0f : 1.0f};
     const glm::vec4 color = renderer->color * renderer->ColorValue();
-    batch_.Add(MakeQuad({place(-half), place({-half.x, half.y}), place(half), place({half.x, -half.y})}, uvMin, uvMax,
-                        color, QuadKind::Textured),
+    batch_.Add(MakeQuad({place(-half), place({-half.x, half.y}), place(half), place({half.x, -half.y})},
+                        uvMin, uvMax, color, QuadKind::Textured),
                texture);
   });
 }
@@ -48,12 +48,14 @@ void WorldQuads::Sprites(const World& world) {
 void WorldQuads::Strips(const World& world, const SceneView& view) {
   scratch_.clear();
   std::vector<StripPoint> points;
-  auto build = [&](const StripRenderer& strip, const std::vector<glm::vec3>& positions, const std::vector<bool>& breaks) {
+  auto build = [&](const StripRenderer& strip, const std::vector<glm::vec3>& positions,
+                   const std::vector<bool>& breaks) {
     const std::vector<float> t = LengthFractions(positions);
     const glm::vec4 tint = strip.ColorValue();
     points.clear();
     for (std::size_t i = 0; i < positions.size(); ++i)
-      points.push_back({positions[i], strip.WidthAt(t[i]), strip.ColorAt(t[i]) * tint, !breaks.empty() && breaks[i]});
+      points.push_back(
+          {positions[i], strip.WidthAt(t[i]), strip.ColorAt(t[i]) * tint, !breaks.empty() && breaks[i]});
     BuildStrip(points, view.cameraPosition, scratch_);
   };
   world.ForEachObjectOfType<LineRenderer>([&](const LineRenderer& line) {
@@ -84,11 +86,12 @@ void WorldQuads::Particles(const World& world, const SceneView& view, RenderStat
     const float scale = glm::length(glm::vec3(toWorld[0]));
     for (const Particle& p : system->Particles()) {
       const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(p.position, 1));
-      const float half = p.size * 0.5f * (system->main.simulationSpace == ParticleSimulationSpace::Local ? scale : 1.0f);
+      const float half =
+          p.size * 0.5f * (system->main.simulationSpace == ParticleSimulationSpace::Local ? scale : 1.0f);
       if (half <= 0) continue;
       const glm::vec3 r = view.cameraRight * half, u = view.cameraUp * half;
-      batch_.Add(MakeQuad({centre - r - u, centre - r + u, centre + r + u, centre + r - u}, {0, 0}, {1, 1}, p.color * tint,
-                          QuadKind::Disc, glm::vec2(half)),
+      batch_.Add(MakeQuad({centre - r - u, centre - r + u, centre + r + u, centre + r - u}, {0, 0}, {1, 1},
+                          p.color * tint, QuadKind::Disc, glm::vec2(half)),
                  0);
       ++stats.particles;
     }
@@ -102,7 +105,8 @@ void WorldQuads::Texts(const World& world, RenderStats& stats) {
     // On a rectangle transform the text is laid out in its rectangle, else about the origin.
     const RectTransform* rect = label->rectTransform();
     const std::optional<Rect> box = rect ? std::optional<Rect>(rect->Rect()) : std::nullopt;
-    stats.textGlyphs += text_.Add(batch_, *label, label->transform().LocalToWorld(), box, GroupAlpha(label->sceneObject()));
+    stats.textGlyphs +=
+        text_.Add(batch_, *label, label->transform().LocalToWorld(), box, GroupAlpha(label->sceneObject()));
   });
 }
 

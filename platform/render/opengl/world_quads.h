@@ -18,7 +18,8 @@ namespace platform::gl {
 
 class WorldQuads {
  public:
-  WorldQuads(QuadBatch& batch, TextDrawer& text, SpriteTextures& sprites) : batch_(batch), text_(text), sprites_(sprites) {}
+  WorldQuads(QuadBatch& batch, TextDrawer& text, SpriteTextures& sprites)
+      : batch_(batch), text_(text), sprites_(sprites) {}
 
   void Draw(const World& world, const SceneView& view, RenderStats& stats);
 

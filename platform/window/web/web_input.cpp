@@ -79,7 +79,9 @@ int WebPage::OnMouse(int type, const EmscriptenMouseEvent* event, void* userData
       page.mouseHeld_ = true;
       input.PushPointerPress(at);
       break;
-    case EMSCRIPTEN_EVENT_MOUSEMOVE: input.PushPointerMove(at); break;
+    case EMSCRIPTEN_EVENT_MOUSEMOVE:
+      input.PushPointerMove(at);
+      break;
     case EMSCRIPTEN_EVENT_MOUSEUP:
       ResumeSuspendedAudio();
       if (event->button != 0 || !page.mouseHeld_) return EM_FALSE;
@@ -91,7 +93,8 @@ int WebPage::OnMouse(int type, const EmscriptenMouseEvent* event, void* userData
       page.mouseHeld_ = false;
       input.PushPointerRelease(at);
       break;
-    default: return EM_FALSE;
+    default:
+      return EM_FALSE;
   }
   return EM_TRUE;
 }

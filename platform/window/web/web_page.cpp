@@ -25,7 +25,7 @@ EM_JS(void, MarkFirstFrame, (), { performance.mark('clackworks-first-frame'); })
 EM_JS(void, OfferRestart, (), {
   const status = document.getElementById('status');
   if (status) status.textContent = 'Saved. Tap to play again.';
-  window.addEventListener('pointerdown', () => location.reload(), {once: true});
+  window.addEventListener('pointerdown', () = > location.reload(), {once : true});
 });
 
 }  // namespace

@@ -50,20 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"Volume05", [](World&, AudioSource& s, AudioMixer&) { s.SetVolume(0.5f); }, 0.5},
         LevelCase{"VolumeAboveOneIsFull", [](World&, AudioSource& s, AudioMixer&) { s.SetVolume(3); }, 1.0},
         LevelCase{"Mute", [](World&, AudioSource& s, AudioMixer&) { s.SetMute(true); }, 0.0},
-        LevelCase{"GroupMinus6dB", [](World&, AudioSource&, AudioMixer& m) { m.SetFloat("Sound FX Volume", -6); },
-                  0.501},
+        LevelCase{"GroupMinus6dB",
+                  [](World&, AudioSource&, AudioMixer& m) { m.SetFloat("Sound FX Volume", -6); }, 0.501},
         // -70 dB is still heard, 70 dB down: well below a thousandth of the level.
-        LevelCase{"GroupMinus70dB", [](World&, AudioSource&, AudioMixer& m) { m.SetFloat("Sound FX Volume", -70); },
-                  3.162e-4},
+        LevelCase{"GroupMinus70dB",
+                  [](World&, AudioSource&, AudioMixer& m) { m.SetFloat("Sound FX Volume", -70); }, 3.162e-4},
         LevelCase{"GroupMinus80dBIsSilent",
                   [](World&, AudioSource&, AudioMixer& m) { m.SetFloat("Sound FX Volume", -80); }, 0.0},
-        LevelCase{"OtherGroupDoesNotMatter", [](World&, AudioSource&, AudioMixer& m) { m.SetFloat("Music Volume", -80); },
-                  1.0},
+        LevelCase{"OtherGroupDoesNotMatter",
+                  [](World&, AudioSource&, AudioMixer& m) { m.SetFloat("Music Volume", -80); }, 1.0},
         LevelCase{"MasterScalesItsChildren",
                   [](World&, AudioSource&, AudioMixer& m) { m.Master()->SetVolumeDecibels(-20); }, 0.1},
         LevelCase{"ListenerVolume",
                   [](World& w, AudioSource&, AudioMixer&) {
-                    w.Create("ears")->AddComponent<AudioListener>([](AudioListener& l) { l.SetVolume(0.5f); });
+                    w.Create("ears")->AddComponent<AudioListener>(
+                        [](AudioListener& l) { l.SetVolume(0.5f); });
                   },
                   0.5},
         LevelCase{"PositionalSourceFarAway",
@@ -73,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   0.25},
         LevelCase{"FlatSourceFarAway",
-                  [](World&, AudioSource& s, AudioMixer&) { s.transform().SetPosition({0, 0, 4}); }, 1.0}),
+                  [](World&, AudioSource& s, AudioMixer&) {
+                    s.transform().SetPosition({0, 0, 4});
+                  },
+                  1.0}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(HeardWorld, PitchTwoSoundsAnOctaveUpForHalfTheTime) {

@@ -39,8 +39,9 @@ TEST(AudioMixer, UnknownParameterChangesNothing) {
 }
 
 TEST(AudioMixer, GainFollowsDecibelsDownToSilence) {
-  const std::pair<float, float> cases[] = {{0, 1}, {-6, 0.50119f}, {-20, 0.1f}, {-70, 3.1623e-4f},
-                                           {-79.9f, 1.0116e-4f}, {-80, 0}, {-200, 0}, {6, 1.9953f}};
+  const std::pair<float, float> cases[] = {
+      {0, 1},   {-6, 0.50119f}, {-20, 0.1f}, {-70, 3.1623e-4f}, {-79.9f, 1.0116e-4f},
+      {-80, 0}, {-200, 0},      {6, 1.9953f}};
   for (const auto& [decibels, gain] : cases) {
     AudioMixer mixer;
     mixer.SetFloat("Music Volume", decibels);

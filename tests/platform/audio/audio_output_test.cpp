@@ -55,9 +55,12 @@ TEST(AudioOutputs, PlaybackIsTheSameHeardOrNot) {
     s->PlayDelayed(0.07f);
   }
   for (int frame = 0; frame < 120; ++frame) {
-    if (frame == 40) for (AudioSource* s : {a, b}) s->Pause();
-    if (frame == 50) for (AudioSource* s : {a, b}) s->UnPause();
-    if (frame == 70) for (AudioSource* s : {a, b}) s->SetLoop(false);
+    if (frame == 40)
+      for (AudioSource* s : {a, b}) s->Pause();
+    if (frame == 50)
+      for (AudioSource* s : {a, b}) s->UnPause();
+    if (frame == 70)
+      for (AudioSource* s : {a, b}) s->SetLoop(false);
     const float dt = frame % 3 == 0 ? 0.02f : 0.0125f;
     silent.Update(silentWorld, dt);
     heard.Update(heardWorld, dt);

@@ -31,7 +31,8 @@ inline platform::AudioClipRef ToneClip(float seconds, float hz = 440, float sile
   return platform::synth::ToClip("tone", samples, kClipRate);
 }
 
-inline platform::AudioSource* AddSource(platform::World& world, platform::AudioClipRef clip, bool loop = false) {
+inline platform::AudioSource* AddSource(platform::World& world, platform::AudioClipRef clip,
+                                        bool loop = false) {
   return world.Create("source")->AddComponent<platform::AudioSource>([&](platform::AudioSource& s) {
     s.SetClip(std::move(clip));
     s.SetLoop(loop);
@@ -74,7 +75,8 @@ class AudioWorld : public ::testing::Test {
 class HeardWorld : public AudioWorld {
  protected:
   void SetUp() override {
-    if (!audio.OpenLoopback(kOutputRate, 1)) GTEST_SKIP() << "OpenAL Soft loopback rendering is not available";
+    if (!audio.OpenLoopback(kOutputRate, 1))
+      GTEST_SKIP() << "OpenAL Soft loopback rendering is not available";
   }
   // Steps `seconds` of frames and returns what was heard during them.
   std::vector<float> Listen(double seconds) {

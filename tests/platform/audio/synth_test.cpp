@@ -17,8 +17,7 @@ namespace {
 constexpr int kRate = 44100;
 
 // RMS of a 1 s sine at `hz` after the filter, past its settling time.
-template <class Filter>
-float PassedLevel(Filter filter, float hz) {
+template <class Filter> float PassedLevel(Filter filter, float hz) {
   Samples tone = Tone(Wave::Sine, 1.0f, hz, kRate);
   Apply(filter, tone);
   return Rms(Samples(tone.begin() + kRate / 2, tone.end())) / std::sqrt(0.5f);
@@ -31,12 +30,18 @@ TEST(SynthFilters, PassTheirBandAndCutTheRest) {
     float passHz, cutHz, cutBelow;
   };
   const Case cases[] = {
-      {"one-pole low-pass", [](float hz) { return PassedLevel(OnePoleLowPass(500, kRate), hz); }, 50, 10000, 0.1f},
-      {"one-pole high-pass", [](float hz) { return PassedLevel(OnePoleHighPass(2000, kRate), hz); }, 15000, 100, 0.1f},
-      {"band-pass", [](float hz) { return PassedLevel(Biquad::BandPass(3000, 8, kRate), hz); }, 3000, 1500, 0.1f},
-      {"band-pass above", [](float hz) { return PassedLevel(Biquad::BandPass(3000, 8, kRate), hz); }, 3000, 6000, 0.1f},
-      {"biquad low-pass", [](float hz) { return PassedLevel(Biquad::LowPass(1000, 0.707f, kRate), hz); }, 100, 8000, 0.03f},
-      {"biquad high-pass", [](float hz) { return PassedLevel(Biquad::HighPass(1000, 0.707f, kRate), hz); }, 8000, 100, 0.03f},
+      {"one-pole low-pass", [](float hz) { return PassedLevel(OnePoleLowPass(500, kRate), hz); }, 50, 10000,
+       0.1f},
+      {"one-pole high-pass", [](float hz) { return PassedLevel(OnePoleHighPass(2000, kRate), hz); }, 15000,
+       100, 0.1f},
+      {"band-pass", [](float hz) { return PassedLevel(Biquad::BandPass(3000, 8, kRate), hz); }, 3000, 1500,
+       0.1f},
+      {"band-pass above", [](float hz) { return PassedLevel(Biquad::BandPass(3000, 8, kRate), hz); }, 3000,
+       6000, 0.1f},
+      {"biquad low-pass", [](float hz) { return PassedLevel(Biquad::LowPass(1000, 0.707f, kRate), hz); }, 100,
+       8000, 0.03f},
+      {"biquad high-pass", [](float hz) { return PassedLevel(Biquad::HighPass(1000, 0.707f, kRate), hz); },
+       8000, 100, 0.03f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(c.level(c.passHz), 1.0f, 0.1f) << c.name;
@@ -61,9 +66,9 @@ TEST(SynthEnvelopes, HaveTheirShape) {
   EXPECT_NEAR(decay[kRate / 10], std::exp(-1.0f), 1e-3f);
 
   const Samples adsr = Adsr(kRate, kRate, 0.1f, 0.1f, 0.5f, 0.2f);
-  EXPECT_NEAR(adsr[kRate / 20], 0.5f, 0.01f);   // half-way up the attack
-  EXPECT_NEAR(adsr[kRate / 10], 1.0f, 0.01f);   // top
-  EXPECT_NEAR(adsr[kRate / 2], 0.5f, 1e-6f);    // sustain
+  EXPECT_NEAR(adsr[kRate / 20], 0.5f, 0.01f);       // half-way up the attack
+  EXPECT_NEAR(adsr[kRate / 10], 1.0f, 0.01f);       // top
+  EXPECT_NEAR(adsr[kRate / 2], 0.5f, 1e-6f);        // sustain
   EXPECT_NEAR(adsr[kRate * 9 / 10], 0.25f, 0.01f);  // half-way down the release
   EXPECT_EQ(adsr.back(), 0);
 

@@ -21,8 +21,8 @@ TEST(CanvasScalingTest, ScaleFactorPerMode) {
   const Case cases[] = {
       {{1080, 1920}, ScreenMatchMode::Expand, 0.5f, 1.0f},
       {{540, 960}, ScreenMatchMode::Expand, 0.5f, 0.5f},
-      {{1080, 2340}, ScreenMatchMode::Expand, 0.5f, 1.0f},      // a taller phone: the width decides
-      {{1920, 1080}, ScreenMatchMode::Expand, 0.5f, 0.5625f},   // landscape: the height decides
+      {{1080, 2340}, ScreenMatchMode::Expand, 0.5f, 1.0f},     // a taller phone: the width decides
+      {{1920, 1080}, ScreenMatchMode::Expand, 0.5f, 0.5625f},  // landscape: the height decides
       {{1920, 1080}, ScreenMatchMode::Shrink, 0.5f, 1920.0f / 1080.0f},
       {{2160, 1920}, ScreenMatchMode::MatchWidthOrHeight, 0.0f, 2.0f},
       {{2160, 1920}, ScreenMatchMode::MatchWidthOrHeight, 1.0f, 1.0f},

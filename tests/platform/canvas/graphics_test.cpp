@@ -145,11 +145,11 @@ TEST(ProceduralImageTest, ShapesAsSignedDistances) {
   // A 200 x 100 rectangle, corner radius 20, ring 10 thick.
   const Case cases[] = {
       {ProceduralShape::RoundedRectangle, {0, 0}, -50},
-      {ProceduralShape::RoundedRectangle, {100, 0}, 0},                        // on a straight edge
+      {ProceduralShape::RoundedRectangle, {100, 0}, 0},                          // on a straight edge
       {ProceduralShape::RoundedRectangle, {99, 49}, 19 * std::sqrt(2.0f) - 20},  // outside the rounded corner
-      {ProceduralShape::Circle, {0, 0}, -50},                                  // the largest circle that fits
+      {ProceduralShape::Circle, {0, 0}, -50},  // the largest circle that fits
       {ProceduralShape::Circle, {60, 0}, 10},
-      {ProceduralShape::Ring, {0, 0}, 40},                                     // the hole
+      {ProceduralShape::Ring, {0, 0}, 40},  // the hole
       {ProceduralShape::Ring, {45, 0}, -5},
       {ProceduralShape::Ring, {0, 55}, 5},
   };
@@ -158,7 +158,8 @@ TEST(ProceduralImageTest, ShapesAsSignedDistances) {
     EXPECT_NEAR(d, c.expected, 1e-4f) << static_cast<int>(c.shape) << " at " << c.point.x << "," << c.point.y;
   }
   // The radius cannot exceed half the shorter side: a 100-radius rectangle of 200 x 100 is a pill.
-  EXPECT_NEAR(ProceduralSignedDistance(ProceduralShape::RoundedRectangle, {200, 100}, 100, 0, {100, 0}), 0, 1e-4f);
+  EXPECT_NEAR(ProceduralSignedDistance(ProceduralShape::RoundedRectangle, {200, 100}, 100, 0, {100, 0}), 0,
+              1e-4f);
 }
 
 }  // namespace

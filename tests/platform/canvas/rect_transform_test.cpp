@@ -53,7 +53,8 @@ TEST(RectTransformTest, StretchedAnchorsFollowTheParentAndSoDoTheirChildren) {
 TEST(RectTransformTest, MovesThroughTheTransformApiBecomeAnchoredPositions) {
   UiWorld world;
   RectTransform& parent = world.Rect("parent", {100, 0}, {400, 400});
-  RectTransform& rect = world.Rect("rect", &parent, {0, 0}, {50, 50}, {0, 0});  // pivot at the parent's corner
+  RectTransform& rect =
+      world.Rect("rect", &parent, {0, 0}, {50, 50}, {0, 0});  // pivot at the parent's corner
   ExpectNear(glm::vec2(rect.LocalPosition()), {-200, -200});
 
   rect.SetLocalPosition({-150, -180, 7});

@@ -14,7 +14,8 @@ namespace {
 
 struct SliderRig {
   explicit SliderRig(UiWorld& world, SliderDirection direction = SliderDirection::LeftToRight)
-      : bar(world.Rect("bar", {0, 0}, {300, 20})), fill(world.Rect("fill", &bar, {0, 0}, {0, 0})),
+      : bar(world.Rect("bar", {0, 0}, {300, 20})),
+        fill(world.Rect("fill", &bar, {0, 0}, {0, 0})),
         handle(world.Rect("handle", &bar, {0, 0}, {10, 30})) {
     slider = bar.sceneObject().AddComponent<Slider>([&](Slider& s) {
       s.fillRect = &fill;
@@ -37,9 +38,9 @@ TEST(SliderTest, ValueIsClampedAndReportedOnlyWhenItChanges) {
   s.SetMaxValue(10);
 
   s.SetValue(4);
-  s.SetValue(4);     // unchanged: no report
-  s.SetValue(12);    // clamped to the maximum
-  s.SetValue(-3);    // clamped to the minimum
+  s.SetValue(4);   // unchanged: no report
+  s.SetValue(12);  // clamped to the maximum
+  s.SetValue(-3);  // clamped to the minimum
   s.SetValueWithoutNotify(5);
   EXPECT_EQ(rig.changes, (std::vector<float>{4, 10, 0}));
   EXPECT_FLOAT_EQ(s.Value(), 5);
@@ -60,7 +61,7 @@ TEST(SliderTest, ValueIsClampedAndReportedOnlyWhenItChanges) {
 TEST(SliderTest, FillAndHandleFollowTheValue) {
   struct Case {
     SliderDirection direction;
-    Rect fill;      // in canvas units; the bar spans (-150, -10) .. (150, 10)
+    Rect fill;  // in canvas units; the bar spans (-150, -10) .. (150, 10)
     glm::vec2 handleCentre;
   };
   const Case cases[] = {

@@ -3,8 +3,8 @@
 // that also deliver the frame's UI events (Dispatch does nothing when the frame already did).
 #include <string>
 
-#include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <glm/glm.hpp>
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
@@ -30,8 +30,8 @@ class UiWorld : public testing_support::HeadlessWorld {
   platform::Canvas* MakeCanvas(std::string name, int sortOrder = 0);
 
   // A rectangle with anchors and pivot at `anchor`, placed and sized in canvas units.
-  platform::RectTransform& Rect(std::string name, platform::Transform* parent, glm::vec2 position, glm::vec2 size,
-                                glm::vec2 anchor = glm::vec2(0.5f));
+  platform::RectTransform& Rect(std::string name, platform::Transform* parent, glm::vec2 position,
+                                glm::vec2 size, glm::vec2 anchor = glm::vec2(0.5f));
   platform::RectTransform& Rect(std::string name, glm::vec2 position, glm::vec2 size) {
     return Rect(std::move(name), &canvas->transform(), position, size);
   }
@@ -41,10 +41,22 @@ class UiWorld : public testing_support::HeadlessWorld {
 
   platform::UiEventSystem& Ui() { return Get<platform::UiEventSystem>(); }
   void Dispatch() { Ui().Dispatch(*this, Pointer()); }
-  void UiPress(glm::vec2 screen) { Press(screen); Dispatch(); }
-  void UiRelease(glm::vec2 screen) { Release(screen); Dispatch(); }
-  void UiMove(glm::vec2 screen) { MoveTo(screen); Dispatch(); }
-  void UiTap(glm::vec2 screen) { UiPress(screen); UiRelease(screen); }
+  void UiPress(glm::vec2 screen) {
+    Press(screen);
+    Dispatch();
+  }
+  void UiRelease(glm::vec2 screen) {
+    Release(screen);
+    Dispatch();
+  }
+  void UiMove(glm::vec2 screen) {
+    MoveTo(screen);
+    Dispatch();
+  }
+  void UiTap(glm::vec2 screen) {
+    UiPress(screen);
+    UiRelease(screen);
+  }
   void UiKey(platform::Key key);
   void UiFrames(int count);
 

@@ -71,13 +71,15 @@ TEST(FrameOrder, EveryStepOfOneFrameRunsInItsPlace) {
   marked->AddComponent<SphereCollider>();
   marked->AddComponent<Marks>([&](Marks& m) { m.journal = &journal; });
 
-  world.Pointer().PushPointerPress({static_cast<float>(Screen::Width()) / 2.0f, static_cast<float>(Screen::Height()) / 2.0f});
+  world.Pointer().PushPointerPress(
+      {static_cast<float>(Screen::Width()) / 2.0f, static_cast<float>(Screen::Height()) / 2.0f});
   world.Step(HeadlessWorld::kFrame);
-  EXPECT_EQ(journal, (Journal{"3 trigger enter", "4 pointer down", "5 Start", "2 input seen by Update", "6 Update",
-                              "8 tween", "9 LateUpdate", "10 render"}));
+  EXPECT_EQ(journal, (Journal{"3 trigger enter", "4 pointer down", "5 Start", "2 input seen by Update",
+                              "6 Update", "8 tween", "9 LateUpdate", "10 render"}));
   journal.clear();
   world.Step(HeadlessWorld::kFrame);
-  EXPECT_EQ(journal, (Journal{"6 Update", "7 routine", "8 tween", "9 LateUpdate", "10 render", "11 destroyed"}));
+  EXPECT_EQ(journal,
+            (Journal{"6 Update", "7 routine", "8 tween", "9 LateUpdate", "10 render", "11 destroyed"}));
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST_F(Lifecycle, ComponentCreatedUnderInactiveParentWakesOnlyWhenActivated) {
   parent->SetActive(true);
   EXPECT_EQ(journal, (Journal{"child:Awake", "child:OnEnable"}));
   world.Frames(1);
-  EXPECT_EQ(journal, (Journal{"child:Awake", "child:OnEnable", "child:Start", "child:Update", "child:LateUpdate"}));
+  EXPECT_EQ(journal,
+            (Journal{"child:Awake", "child:OnEnable", "child:Start", "child:Update", "child:LateUpdate"}));
 }
 
 TEST_F(Lifecycle, DisabledComponentAwakesButNeitherEnablesNorStartsUntilEnabled) {
@@ -95,7 +96,8 @@ TEST_F(Lifecycle, ComponentCreatedDuringUpdateStartsAndUpdatesFromTheNextFrame) 
   world.Frames(1);
   EXPECT_EQ(journal, (Journal{"late:Awake", "late:OnEnable"}));
   world.Frames(1);
-  EXPECT_EQ(journal, (Journal{"late:Awake", "late:OnEnable", "late:Start", "late:Update", "late:LateUpdate"}));
+  EXPECT_EQ(journal,
+            (Journal{"late:Awake", "late:OnEnable", "late:Start", "late:Update", "late:LateUpdate"}));
 }
 
 TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndRefsThenReadNull) {

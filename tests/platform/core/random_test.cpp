@@ -17,8 +17,7 @@ TEST(RandomGeneratorTest, MatchesThePublishedPcg32Sequence) {
   // Seed 42 on stream 54 is the reference sequence of the PCG32 generator; pinning it keeps
   // seeded runs identical across builds and platforms.
   RandomGenerator r(42);
-  const std::uint32_t expected[] = {0xa15c02b7, 0x7b47f409, 0xba1d3330,
-                                    0x83d2f293, 0xbfa4784b, 0xcbed606e};
+  const std::uint32_t expected[] = {0xa15c02b7, 0x7b47f409, 0xba1d3330, 0x83d2f293, 0xbfa4784b, 0xcbed606e};
   for (std::uint32_t e : expected) EXPECT_EQ(e, r.NextUInt());
 }
 

@@ -32,11 +32,11 @@ TEST(SpaceTest, EulerTurnsFollowTheLeftHandedConventionAndZThenXThenY) {
   };
   const Case cases[] = {
       // single axes
-      {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},   // +y takes +z toward +x
+      {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},  // +y takes +z toward +x
       {{0, 90, 0}, {1, 0, 0}, {0, 0, -1}},
-      {{90, 0, 0}, {0, 1, 0}, {0, 0, 1}},   // +x takes +y toward +z
+      {{90, 0, 0}, {0, 1, 0}, {0, 0, 1}},  // +x takes +y toward +z
       {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},
-      {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},   // +z takes +x toward +y
+      {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},  // +z takes +x toward +y
       {{0, -90, 0}, {0, 0, 1}, {-1, 0, 0}},
       // order: z first, then x, then y (any other order lands elsewhere)
       {{90, 0, 90}, {1, 0, 0}, {0, 0, 1}},
@@ -45,8 +45,8 @@ TEST(SpaceTest, EulerTurnsFollowTheLeftHandedConventionAndZThenXThenY) {
       {{90, 90, 90}, {1, 0, 0}, {1, 0, 0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "euler " << c.euler.x << "," << c.euler.y << "," << c.euler.z
-                                    << " in " << c.in.x << "," << c.in.y << "," << c.in.z);
+    SCOPED_TRACE(testing::Message() << "euler " << c.euler.x << "," << c.euler.y << "," << c.euler.z << " in "
+                                    << c.in.x << "," << c.in.y << "," << c.in.z);
     ExpectVec(c.out, RotateVector(EulerToQuat(c.euler), c.in));
   }
 }
@@ -56,17 +56,11 @@ TEST(SpaceTest, EulerAnglesReadBackInZeroTo360) {
     glm::vec3 in, out;
   };
   const Case cases[] = {
-      {{0, 0, 0}, {0, 0, 0}},
-      {{-90, 0, 0}, {270, 0, 0}},
-      {{0, -90, 0}, {0, 270, 0}},
-      {{0, 0, -90}, {0, 0, 270}},
-      {{-10, -20, -30}, {350, 340, 330}},
-      {{10, 20, 30}, {10, 20, 30}},
-      {{30, 200, 300}, {30, 200, 300}},
-      {{0, 360, 0}, {0, 0, 0}},
-      {{0, 765, 0}, {0, 45, 0}},
-      {{0, 0, 180}, {0, 0, 180}},
-      {{120, 0, 0}, {60, 180, 180}},  // x beyond 90 reads back as the equivalent triple
+      {{0, 0, 0}, {0, 0, 0}},           {{-90, 0, 0}, {270, 0, 0}},         {{0, -90, 0}, {0, 270, 0}},
+      {{0, 0, -90}, {0, 0, 270}},       {{-10, -20, -30}, {350, 340, 330}}, {{10, 20, 30}, {10, 20, 30}},
+      {{30, 200, 300}, {30, 200, 300}}, {{0, 360, 0}, {0, 0, 0}},           {{0, 765, 0}, {0, 45, 0}},
+      {{0, 0, 180}, {0, 0, 180}},       {{120, 0, 0}, {60, 180, 180}},  // x beyond 90 reads back as the
+                                                                        // equivalent triple
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "euler " << c.in.x << "," << c.in.y << "," << c.in.z);
@@ -116,8 +110,7 @@ TEST(SpaceTest, LookRotationPointsForwardAndKeepsUpClose) {
       {{0, 0, 1}, {1, 1, 0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "forward " << c.forward.x << "," << c.forward.y << ","
-                                    << c.forward.z);
+    SCOPED_TRACE(testing::Message() << "forward " << c.forward.x << "," << c.forward.y << "," << c.forward.z);
     glm::quat q = LookRotation(c.forward, c.up);
     ExpectVec(glm::normalize(c.forward), q * kForward);
     glm::vec3 up = q * kUp;
@@ -138,13 +131,12 @@ TEST(SpaceTest, FromToRotationTakesFromOntoToIncludingOpposites) {
     glm::vec3 from, to;
   };
   const Case cases[] = {
-      {{1, 0, 0}, {0, 1, 0}},   {{0, 0, 2}, {3, 0, 0}},    {{1, 2, 3}, {-3, 1, 0.5f}},
-      {{1, 0, 0}, {-1, 0, 0}},  {{0, 0, 1}, {0, 0, -4}},   {{0, 1, 0}, {0, -1, 0}},
-      {{1, 2, 3}, {-1, -2, -3}}, {{1, 0, 0}, {1, 0, 0}},
+      {{1, 0, 0}, {0, 1, 0}},  {{0, 0, 2}, {3, 0, 0}},  {{1, 2, 3}, {-3, 1, 0.5f}}, {{1, 0, 0}, {-1, 0, 0}},
+      {{0, 0, 1}, {0, 0, -4}}, {{0, 1, 0}, {0, -1, 0}}, {{1, 2, 3}, {-1, -2, -3}},  {{1, 0, 0}, {1, 0, 0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "from " << c.from.x << "," << c.from.y << "," << c.from.z
-                                    << " to " << c.to.x << "," << c.to.y << "," << c.to.z);
+    SCOPED_TRACE(testing::Message() << "from " << c.from.x << "," << c.from.y << "," << c.from.z << " to "
+                                    << c.to.x << "," << c.to.y << "," << c.to.z);
     glm::quat q = FromToRotation(c.from, c.to);
     EXPECT_NEAR(1.0f, glm::length(q), kTol);
     ExpectVec(glm::normalize(c.to), q * glm::normalize(c.from));
@@ -176,8 +168,8 @@ TEST(SpaceTest, NormalizeOrZeroAtTheThreshold) {
     float length;
     bool zero;
   };
-  const Case cases[] = {{0.0f, true}, {0.000005f, true}, {0.00001f, true},
-                        {0.000011f, false}, {1.0f, false}, {250.0f, false}};
+  const Case cases[] = {{0.0f, true},       {0.000005f, true}, {0.00001f, true},
+                        {0.000011f, false}, {1.0f, false},     {250.0f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "length " << c.length);
     glm::vec3 v3 = NormalizeOrZero(glm::vec3(c.length, 0, 0));
@@ -197,9 +189,19 @@ TEST(SpaceTest, RoundToEvenSendsHalvesToTheEvenNeighbour) {
     float in, out;
   };
   const Case cases[] = {
-      {0.5f, 0.0f},   {1.5f, 2.0f},   {2.5f, 2.0f},    {3.5f, 4.0f},  {-0.5f, -0.0f},
-      {-1.5f, -2.0f}, {-2.5f, -2.0f}, {0.49999997f, 0}, {2.6f, 3.0f},  {-2.6f, -3.0f},
-      {3.0f, 3.0f},   {-0.3f, -0.0f}, {8388607.5f, 8388608.0f},
+      {0.5f, 0.0f},
+      {1.5f, 2.0f},
+      {2.5f, 2.0f},
+      {3.5f, 4.0f},
+      {-0.5f, -0.0f},
+      {-1.5f, -2.0f},
+      {-2.5f, -2.0f},
+      {0.49999997f, 0},
+      {2.6f, 3.0f},
+      {-2.6f, -3.0f},
+      {3.0f, 3.0f},
+      {-0.3f, -0.0f},
+      {8388607.5f, 8388608.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "in " << c.in);
@@ -220,9 +222,8 @@ TEST(SpaceTest, AngleBetweenVectorsInDegrees) {
     float degrees;
   };
   const Case cases[] = {
-      {{1, 0, 0}, {0, 2, 0}, 90.0f},      {{1, 0, 0}, {3, 0, 0}, 0.0f},
-      {{1, 0, 0}, {-1, 0, 0}, 180.0f},    {{1, 1, 0}, {1, 0, 0}, 45.0f},
-      {{0, 0, 0}, {1, 0, 0}, 0.0f},       {{1, 0, 0}, {1, 0.001f, 0}, 0.0572958f},
+      {{1, 0, 0}, {0, 2, 0}, 90.0f}, {{1, 0, 0}, {3, 0, 0}, 0.0f}, {{1, 0, 0}, {-1, 0, 0}, 180.0f},
+      {{1, 1, 0}, {1, 0, 0}, 45.0f}, {{0, 0, 0}, {1, 0, 0}, 0.0f}, {{1, 0, 0}, {1, 0.001f, 0}, 0.0572958f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "expected " << c.degrees);
@@ -255,8 +256,7 @@ TEST(SpaceTest, ScalarHelpers) {
     float t, length, out;
   };
   for (const RepeatCase& c : {RepeatCase{1.25f, 1, 0.25f}, RepeatCase{-0.25f, 1, 0.75f},
-                              RepeatCase{-1e-9f, 360, 0}, RepeatCase{720, 360, 0},
-                              RepeatCase{3, 0, 0}}) {
+                              RepeatCase{-1e-9f, 360, 0}, RepeatCase{720, 360, 0}, RepeatCase{3, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << "repeat " << c.t << " by " << c.length);
     EXPECT_NEAR(c.out, Repeat(c.t, c.length), 1e-6f);
   }
@@ -264,10 +264,9 @@ TEST(SpaceTest, ScalarHelpers) {
   struct DeltaCase {
     float from, to, out;
   };
-  for (const DeltaCase& c : {DeltaCase{10, 350, -20}, DeltaCase{350, 10, 20},
-                             DeltaCase{0, 180, 180}, DeltaCase{0, -180, 180},
-                             DeltaCase{0, 540, 180}, DeltaCase{0, 190, -170},
-                             DeltaCase{-720, 45, 45}}) {
+  for (const DeltaCase& c :
+       {DeltaCase{10, 350, -20}, DeltaCase{350, 10, 20}, DeltaCase{0, 180, 180}, DeltaCase{0, -180, 180},
+        DeltaCase{0, 540, 180}, DeltaCase{0, 190, -170}, DeltaCase{-720, 45, 45}}) {
     SCOPED_TRACE(testing::Message() << "delta " << c.from << " to " << c.to);
     EXPECT_NEAR(c.out, DeltaAngle(c.from, c.to), 1e-4f);
   }

@@ -49,13 +49,16 @@ class Recorder : public Component,
 class ClickOnly : public Component, public PointerClickHandler {
  public:
   Log* log = nullptr;
-  void OnPointerClick(const PointerEventData& data) override { log->push_back("click " + std::to_string(data.clickCount)); }
+  void OnPointerClick(const PointerEventData& data) override {
+    log->push_back("click " + std::to_string(data.clickCount));
+  }
 };
 
 class UiEventSystemTest : public ::testing::Test {
  protected:
   // A button: a rectangle with an image and a recorder, `name` in the log.
-  RectTransform& Button(const std::string& name, glm::vec2 position, glm::vec2 size, Transform* parent = nullptr) {
+  RectTransform& Button(const std::string& name, glm::vec2 position, glm::vec2 size,
+                        Transform* parent = nullptr) {
     RectTransform& rect = world.Rect(name, parent ? parent : &world.canvas->transform(), position, size);
     rect.sceneObject().AddComponent<Image>();
     rect.sceneObject().AddComponent<Recorder>([&](Recorder& r) {
@@ -110,7 +113,8 @@ TEST_F(UiEventSystemTest, QuickSecondClickCountsTwoOnlyWithinTheLimitAndOnTheSam
   world.UiTap(a);
   world.UiTap(b);  // quick, but on another element
   world.UiTap(a);
-  EXPECT_EQ(Only("click"), (Log{"click a 1", "click a 2", "click a 3", "click a 1", "click b 1", "click a 1"}));
+  EXPECT_EQ(Only("click"),
+            (Log{"click a 1", "click a 2", "click a 3", "click a 1", "click b 1", "click a 1"}));
 
   // A press that did not end in a click does not start a double click.
   log.clear();

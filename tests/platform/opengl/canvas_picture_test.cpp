@@ -19,7 +19,8 @@ class CanvasPictureTest : public HeadlessRenderTest {
     canvas_ = AddCanvas();
   }
   Transform& Root() { return canvas_->transform(); }
-  TextLabel* AddText(glm::vec2 position, glm::vec2 size, std::string text, glm::vec4 color, float fontSize = 120) {
+  TextLabel* AddText(glm::vec2 position, glm::vec2 size, std::string text, glm::vec4 color,
+                     float fontSize = 120) {
     RectTransform& rect = AddRect(Root(), position, size);
     return rect.sceneObject().AddComponent<TextLabel>([&](TextLabel& label) {
       label.SetText(std::move(text));
@@ -35,8 +36,8 @@ TEST_F(CanvasPictureTest, TextShowsInsideItsRectangleInItsColours) {
   TextLabel* label = AddText({0, 300}, {900, 200}, "Hello <color=#00FF00>green</color>", {1, 0, 0, 1});
   Render("canvas_text");
   const Rect inside = label->rectTransform()->ScreenRect();
-  EXPECT_GT(CountNear(inside, {1, 0, 0}), 40);      // the base colour
-  EXPECT_GT(CountNear(inside, {0, 1, 0}), 40);      // the colour tag
+  EXPECT_GT(CountNear(inside, {1, 0, 0}), 40);  // the base colour
+  EXPECT_GT(CountNear(inside, {0, 1, 0}), 40);  // the colour tag
   const int everywhere = CountNear(WholePicture(), {1, 0, 0});
   EXPECT_EQ(everywhere, CountNear(inside, {1, 0, 0}));  // nothing red outside the label
 }
@@ -66,8 +67,8 @@ TEST_F(CanvasPictureTest, ImagesShowTheirSpriteUprightUnderTheGroupAlpha) {
   auto sprite = std::make_shared<Sprite>();
   sprite->width = 2;
   sprite->height = 2;
-  sprite->rgba = {255, 0, 0, 255, 255, 0, 0, 255,   // top row red
-                  0, 0, 255, 255, 0, 0, 255, 255};  // bottom row blue
+  sprite->rgba = {255, 0, 0,   255, 255, 0, 0,   255,   // top row red
+                  0,   0, 255, 255, 0,   0, 255, 255};  // bottom row blue
   RectTransform& upright = AddRect(Root(), {-250, 0}, {400, 400});
   upright.sceneObject().AddComponent<Image>([&](Image& image) { image.sprite = sprite; });
   RectTransform& faded = AddRect(Root(), {250, 0}, {400, 400});

@@ -25,7 +25,8 @@ TEST(ControllerRumble, EveryPresetButNoneIsAPulseAndHeavierImpactsShakeHarder) {
     EXPECT_GT(pulse.low + pulse.high, 0) << value;
     EXPECT_LE(pulse.milliseconds, 250u) << "a tap, not a buzz: " << value;
   }
-  for (HapticPreset nothing : {HapticPreset::None, static_cast<HapticPreset>(42), static_cast<HapticPreset>(-1)})
+  for (HapticPreset nothing :
+       {HapticPreset::None, static_cast<HapticPreset>(42), static_cast<HapticPreset>(-1)})
     EXPECT_EQ(ControllerRumble::PulseFor(nothing).milliseconds, 0u);
   EXPECT_LT(Strength(HapticPreset::LightImpact), Strength(HapticPreset::MediumImpact));
   EXPECT_LT(Strength(HapticPreset::MediumImpact), Strength(HapticPreset::HeavyImpact));

@@ -11,7 +11,8 @@ namespace opengl_test {
 namespace {
 
 TEST(PrimitiveMeshTest, EveryPrimitiveFillsItsBoundsAndWindsClockwiseFromOutside) {
-  for (MeshKind kind : {MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Box, MeshKind::Quad, MeshKind::Capsule}) {
+  for (MeshKind kind :
+       {MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Box, MeshKind::Quad, MeshKind::Capsule}) {
     SCOPED_TRACE(static_cast<int>(kind));
     const MeshData mesh = gl::BuildPrimitiveMesh(kind);
     ASSERT_GT(mesh.TriangleCount(), 0);

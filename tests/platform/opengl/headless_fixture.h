@@ -36,14 +36,17 @@ class HeadlessRenderTest : public ::testing::Test {
     platform::SceneObject* object = world_.Create("Main Camera");
     object->SetTag("MainCamera");
     object->transform().SetPosition({0, 0, -10});
-    return object->AddComponent<platform::Camera>([background](platform::Camera& c) { c.backgroundColor = background; });
+    return object->AddComponent<platform::Camera>(
+        [background](platform::Camera& c) { c.backgroundColor = background; });
   }
 
-  platform::MeshRenderer* AddMesh(platform::MeshKind kind, glm::vec3 position, glm::vec4 color, float scale = 1) {
+  platform::MeshRenderer* AddMesh(platform::MeshKind kind, glm::vec3 position, glm::vec4 color,
+                                  float scale = 1) {
     platform::SceneObject* object = world_.Create("Mesh");
     object->transform().SetPosition(position);
     object->transform().SetLocalScale(glm::vec3(scale));
-    auto* renderer = object->AddComponent<platform::MeshRenderer>([kind](platform::MeshRenderer& r) { r.mesh = kind; });
+    auto* renderer =
+        object->AddComponent<platform::MeshRenderer>([kind](platform::MeshRenderer& r) { r.mesh = kind; });
     renderer->material = material_;
     platform::MaterialPropertyBlock block;
     block.SetColor(platform::kBaseColorProperty, color);

@@ -17,7 +17,8 @@ TEST_F(InstancingTest, FiveHundredSpheresDrawInFewerThanTwentyDrawCalls) {
     const glm::vec4 color{static_cast<float>(i % 7) / 7.0f, static_cast<float>(i % 5) / 5.0f, 0.5f, 1};
     AddMesh(MeshKind::Sphere, {x, y, 0}, color, 0.3f);
   }
-  for (int i = 0; i < 10; ++i) AddMesh(MeshKind::Box, {static_cast<float>(i) - 5, -4.5f, 0}, {1, 1, 1, 1}, 0.5f);
+  for (int i = 0; i < 10; ++i)
+    AddMesh(MeshKind::Box, {static_cast<float>(i) - 5, -4.5f, 0}, {1, 1, 1, 1}, 0.5f);
   World().App().qualityLevel = 3;  // post-processing with bloom: the most passes
   Render("instanced_spheres");
   const RenderStats& stats = View().Renderer().Stats();

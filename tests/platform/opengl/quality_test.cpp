@@ -16,8 +16,8 @@ PostProcessProfileRef Profile(float vignette, float bloom) {
   return profile;
 }
 
-PostProcessVolume* AddVolume(testing_support::HeadlessWorld& world, PostProcessProfileRef profile, float weight,
-                             float priority = 0) {
+PostProcessVolume* AddVolume(testing_support::HeadlessWorld& world, PostProcessProfileRef profile,
+                             float weight, float priority = 0) {
   return world.Create("Volume")->AddComponent<PostProcessVolume>([&](PostProcessVolume& v) {
     v.profile = std::move(profile);
     v.weight = weight;

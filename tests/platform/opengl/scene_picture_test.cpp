@@ -2,8 +2,8 @@
 #include "platform/core/debug_draw.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/outline.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/tube_renderer.h"
 #include "tests/platform/opengl/headless_fixture.h"
 
@@ -137,13 +137,15 @@ TEST_F(ScenePictureTest, LinesTubesAndParticlesAllShow) {
   });
   SceneObject* sparks = World().Create("Sparks");
   sparks->transform().SetPosition({0, -3, 0});
-  sparks->AddComponent<ParticleSystem>([](ParticleSystem& p) {
-    p.main.startSpeed = 0;
-    p.main.startSize = 1;
-    p.main.startColor = {1, 0, 1, 1};
-    p.emission.rateOverTime = 0;
-    p.shape.enabled = false;
-  })->Emit(1);
+  sparks
+      ->AddComponent<ParticleSystem>([](ParticleSystem& p) {
+        p.main.startSpeed = 0;
+        p.main.startSize = 1;
+        p.main.startColor = {1, 0, 1, 1};
+        p.emission.rateOverTime = 0;
+        p.shape.enabled = false;
+      })
+      ->Emit(1);
   Render("lines_tubes_particles");
   EXPECT_GT(PixelAt(glm::vec2(camera->WorldToScreenPoint({0, 3, 0}))).g, 0.9f);
   EXPECT_GT(PixelAt(glm::vec2(camera->WorldToScreenPoint({0, 0, 0}))).r, 0.5f);  // a white lit tube

@@ -19,7 +19,8 @@ class TextLayoutTest : public ::testing::Test {
   void SetUp() override {
     if (!font_->Loaded()) GTEST_SKIP() << "the DejaVu font is not installed";
   }
-  gl::TextBlock Layout(const std::string& text, Alignment alignment, std::optional<Rect> box, float size = 40) {
+  gl::TextBlock Layout(const std::string& text, Alignment alignment, std::optional<Rect> box,
+                       float size = 40) {
     return gl::LayoutText(*font_, ParseRichText(text, {1, 1, 1, 1}), size, alignment, box);
   }
   static Rect GlyphExtent(const gl::TextBlock& block) {
@@ -66,7 +67,8 @@ TEST_F(TextLayoutTest, LongTextWrapsAtSpacesInsideTheBoxAndNewlinesBreak) {
   const gl::TextBlock wrapped = Layout("tap the row to speed it up for a while", Alignment::UpperLeft, box);
   EXPECT_GT(wrapped.lineCount, 1);
   const Rect ink = GlyphExtent(wrapped);
-  const float padding = gl::FontAtlas::kPadding * 40 / font_->LineHeight() + 1;  // glyph quads carry the field's reach
+  const float padding =
+      gl::FontAtlas::kPadding * 40 / font_->LineHeight() + 1;  // glyph quads carry the field's reach
   EXPECT_GE(ink.Min().x, box.Min().x - padding);
   EXPECT_LE(ink.Max().x, box.Max().x + padding);
 
@@ -96,7 +98,8 @@ TEST(FontAtlasTest, AMissingFontWarnsOnceAndDrawsNothing) {
   gl::FontAtlas font;
   EXPECT_FALSE(font.Load("/no/such/font.ttf"));
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-  EXPECT_TRUE(gl::LayoutText(font, {{"text", {1, 1, 1, 1}}}, 20, Alignment::MiddleCenter, std::nullopt).glyphs.empty());
+  EXPECT_TRUE(gl::LayoutText(font, {{"text", {1, 1, 1, 1}}}, 20, Alignment::MiddleCenter, std::nullopt)
+                  .glyphs.empty());
 }
 
 }  // namespace

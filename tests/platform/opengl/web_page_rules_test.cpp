@@ -22,12 +22,11 @@ TEST(TouchFilter, TheFirstFingerIsThePointerAndOthersAreIgnored) {
   };
   const std::vector<Step> steps = {
       {Move, 1, false},  // a move with no finger down
-      {Down, 1, true},  {Move, 1, true},
-      {Down, 2, false}, {Move, 2, false}, {Up, 2, false},  // a second finger: nothing
-      {Down, 3, false},                                    // a third, still down after the first lifts
-      {Up, 1, true},    {Move, 1, false},
-      {Move, 3, false},  // went down while another finger was the pointer
-      {Down, 4, true},  {Move, 4, true},  {Up, 4, true}, {Up, 4, false},
+      {Down, 1, true},  {Move, 1, true},  {Down, 2, false}, {Move, 2, false},
+      {Up, 2, false},                                        // a second finger: nothing
+      {Down, 3, false},                                      // a third, still down after the first lifts
+      {Up, 1, true},    {Move, 1, false}, {Move, 3, false},  // went down while another finger was the pointer
+      {Down, 4, true},  {Move, 4, true},  {Up, 4, true},    {Up, 4, false},
   };
   TouchFilter fingers;
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -47,12 +46,10 @@ TEST(CanvasMetrics, TheBackingStoreFollowsThePixelRatioUpToTheCap) {
     glm::ivec2 pixels;
   };
   const Case cases[] = {
-      {{412, 915}, 1.0, {412, 915}},
-      {{412, 915}, 1.5, {618, 1373}},                  // rounded, not truncated
-      {{412, 915}, 2.625, {824, 1830}},                // a phone's ratio, capped at 2
-      {{412, 915}, 0.5, {412, 915}},                   // zoomed out: never below one pixel per CSS pixel
-      {{412, 915}, std::nan(""), {412, 915}},
-      {{0, 0}, 2.0, {2, 2}},                           // a canvas not laid out yet
+      {{412, 915}, 1.0, {412, 915}},          {{412, 915}, 1.5, {618, 1373}},  // rounded, not truncated
+      {{412, 915}, 2.625, {824, 1830}},                                        // a phone's ratio, capped at 2
+      {{412, 915}, 0.5, {412, 915}},  // zoomed out: never below one pixel per CSS pixel
+      {{412, 915}, std::nan(""), {412, 915}}, {{0, 0}, 2.0, {2, 2}},  // a canvas not laid out yet
   };
   for (const Case& c : cases)
     EXPECT_EQ(CanvasBackingSize(c.css, c.ratio), c.pixels)

@@ -94,7 +94,8 @@ TEST_F(WindowEventsTest, KeysReachInputAndTheKeyHookAndAHookCanKeepAnEvent) {
 }
 
 TEST_F(WindowEventsTest, ClosingQuitsTheWorldAndFocusReachesIt) {
-  world_.Create("R")->AddComponent<testing_support::Recorder>([&](testing_support::Recorder& r) { r.journal = &journal_; });
+  world_.Create("R")->AddComponent<testing_support::Recorder>(
+      [&](testing_support::Recorder& r) { r.journal = &journal_; });
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;
   focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
@@ -126,7 +127,8 @@ TEST(RunLoopTest, SigtermQuitsTheWorldAndEndsTheLoop) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   testing_support::Journal journal;
   testing_support::HeadlessWorld world;
-  world.Create("R")->AddComponent<testing_support::Recorder>([&](testing_support::Recorder& r) { r.journal = &journal; });
+  world.Create("R")->AddComponent<testing_support::Recorder>(
+      [&](testing_support::Recorder& r) { r.journal = &journal; });
   auto* terminate = world.Create("T")->AddComponent<TerminateSoon>();
   RunOptions options;
   options.window.width = 120;

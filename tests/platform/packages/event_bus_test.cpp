@@ -13,7 +13,8 @@ TEST(EventBus, RunsHandlersInSubscriptionOrderWithoutDuplicateCheck) {
   std::vector<std::string> calls;
   auto a = [&] { calls.push_back("a"); };
   bus.Subscribe("tick", a, "");
-  bus.Subscribe("tick", [&] { calls.push_back("b"); }, "");
+  bus.Subscribe(
+      "tick", [&] { calls.push_back("b"); }, "");
   bus.Subscribe("tick", a, "");
   bus.Subscribe("other", [&] { calls.push_back("other"); });
 
@@ -34,7 +35,8 @@ TEST(EventBus, HandlerSubscribedDuringRaiseRunsFromTheNextRaise) {
     ++first;
     bus.Subscribe("tick", [&] { ++late; });
     // A new name while the raise holds its own channel: other channels may move around.
-    for (int i = 0; i < 64; ++i) bus.Subscribe("filler_" + std::to_string(first) + "_" + std::to_string(i), [] {});
+    for (int i = 0; i < 64; ++i)
+      bus.Subscribe("filler_" + std::to_string(first) + "_" + std::to_string(i), [] {});
   });
 
   bus.Raise("tick");
@@ -66,13 +68,18 @@ TEST(EventBus, RaiseInsideAHandlerIsSafe) {
 TEST(EventBus, UnsubscribeStopsHandlersAtOnceEvenFromInsideOne) {
   EventBus bus;
   std::vector<std::string> calls;
-  bus.Subscribe("tick", [&] {
-    calls.push_back("self");
-    bus.Unsubscribe("tick", "self");
-    bus.Unsubscribe("tick", "later");
-  }, "self");
-  bus.Subscribe("tick", [&] { calls.push_back("later"); }, "later");
-  bus.Subscribe("tick", [&] { calls.push_back("kept"); }, "kept");
+  bus.Subscribe(
+      "tick",
+      [&] {
+        calls.push_back("self");
+        bus.Unsubscribe("tick", "self");
+        bus.Unsubscribe("tick", "later");
+      },
+      "self");
+  bus.Subscribe(
+      "tick", [&] { calls.push_back("later"); }, "later");
+  bus.Subscribe(
+      "tick", [&] { calls.push_back("kept"); }, "kept");
 
   bus.Raise("tick");
   bus.Raise("tick");

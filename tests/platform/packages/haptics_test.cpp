@@ -24,8 +24,8 @@ TEST(Haptics, PlaysPresetsThroughTheBackendAndRecordsThem) {
   haptics.Play(HapticPreset::HeavyImpact);
   haptics.Play(HapticPreset::SoftImpact);
 
-  EXPECT_EQ(haptics.Played(),
-            (std::vector<HapticPreset>{HapticPreset::Selection, HapticPreset::HeavyImpact, HapticPreset::SoftImpact}));
+  EXPECT_EQ(haptics.Played(), (std::vector<HapticPreset>{HapticPreset::Selection, HapticPreset::HeavyImpact,
+                                                         HapticPreset::SoftImpact}));
   EXPECT_EQ(felt, (std::vector<HapticPreset>{HapticPreset::HeavyImpact, HapticPreset::SoftImpact}));
 }
 

@@ -62,8 +62,11 @@ TEST(Localization, FixRightToLeftCases) {
       {"ab\ncd", "ba\ndc"},        // each line on its own, lines in order
       {"12:30 3.5", "3.5 12:30"},  // separators between digits belong to the number
       {"1, 2.", ".2 ,1"},          // ... but not after its last digit
-      {"é€😀", "😀€é"},            // 2-, 3- and 4-byte code points stay whole
-      {"a\xff" "b", "b\xff" "a"},  // a stray byte counts as one unit
+      {"é€😀", "😀€é"},              // 2-, 3- and 4-byte code points stay whole
+      {"a\xff"
+       "b",
+       "b\xff"
+       "a"},  // a stray byte counts as one unit
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);

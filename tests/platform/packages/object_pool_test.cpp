@@ -37,8 +37,8 @@ TEST(ObjectPool, ReusesTheObjectReleasedLastFirst) {
   EXPECT_EQ(p.pool.Get(), c);
   EXPECT_EQ(p.pool.Get(), a);
   EXPECT_EQ(p.pool.Get(), 4);  // idle list empty again: a new one
-  EXPECT_EQ(p.calls, (std::vector<std::string>{"get1", "get2", "get3", "release1", "release3", "release2", "get2",
-                                               "get3", "get1", "get4"}));
+  EXPECT_EQ(p.calls, (std::vector<std::string>{"get1", "get2", "get3", "release1", "release3", "release2",
+                                               "get2", "get3", "get1", "get4"}));
 }
 
 TEST(ObjectPool, KeepsAtMostMaxSizeIdleAndDestroysTheRest) {
@@ -55,7 +55,8 @@ TEST(ObjectPool, KeepsAtMostMaxSizeIdleAndDestroysTheRest) {
   for (const std::string& call : p.calls) {
     if (call.rfind("destroy", 0) == 0) destroyed.push_back(call);
   }
-  EXPECT_EQ(destroyed, (std::vector<std::string>{"destroy21", "destroy22", "destroy23", "destroy24", "destroy25"}));
+  EXPECT_EQ(destroyed,
+            (std::vector<std::string>{"destroy21", "destroy22", "destroy23", "destroy24", "destroy25"}));
   EXPECT_EQ(p.pool.Get(), 20);  // the last one kept
 }
 

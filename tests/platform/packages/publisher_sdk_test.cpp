@@ -37,8 +37,12 @@ TEST(PublisherSdk, WritesOneJsonLinePerCallAndRecordsIt) {
   sdk.Setup();
   sdk.MissionStarted(1, unlock);
   sdk.MissionComplete({{"missionName", std::string("UnlockArea3")}});
-  sdk.MissionStarted(3, {{"missionName", std::string("UnlockArea3")}, {"flag", true}, {"count", int32_t{4}},
-                         {"ratio", 0.5f}, {"at", glm::vec2(1.0f, 2.0f)}, {"none", Value{}}});
+  sdk.MissionStarted(3, {{"missionName", std::string("UnlockArea3")},
+                         {"flag", true},
+                         {"count", int32_t{4}},
+                         {"ratio", 0.5f},
+                         {"at", glm::vec2(1.0f, 2.0f)},
+                         {"none", Value{}}});
   EXPECT_TRUE(sdk.IsSetUp());
 
   const std::vector<json> expected = {
@@ -48,7 +52,12 @@ TEST(PublisherSdk, WritesOneJsonLinePerCallAndRecordsIt) {
       {{"event", "mission_started"},
        {"mission", 3},
        {"params",
-        {{"missionName", "UnlockArea3"}, {"flag", true}, {"count", 4}, {"ratio", 0.5}, {"at", {1.0, 2.0}}, {"none", nullptr}}}},
+        {{"missionName", "UnlockArea3"},
+         {"flag", true},
+         {"count", 4},
+         {"ratio", 0.5},
+         {"at", {1.0, 2.0}},
+         {"none", nullptr}}}},
   };
   const std::vector<json> lines = ReadLines(sdk.FilePath());
   ASSERT_EQ(lines.size(), expected.size());

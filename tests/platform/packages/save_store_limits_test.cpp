@@ -35,7 +35,8 @@ int CountStartingWith(const TempFolder& folder, const std::string& prefix) {
 
 // A record usable with a whole, non-negative "coins".
 bool CheckCoins(const json& record, std::string& problem) {
-  if (record.is_object() && record.contains("coins") && record["coins"].is_number_integer() && record["coins"] >= 0)
+  if (record.is_object() && record.contains("coins") && record["coins"].is_number_integer() &&
+      record["coins"] >= 0)
     return true;
   problem = "coins is not a whole number of at least 0";
   return false;
@@ -70,7 +71,8 @@ TEST_F(SaveStoreLimits, AnUnusableFileIsSetAsideTheBackupStandsInAndStaysTheBack
       {"empty object", "{}"},
       {"nested 100000 deep", R"({"Wallet": )" + Nested(100000, "1") + "}"},
       {"deep array under an unknown key", R"({"Wallet": {"coins": 1}, "junk": )" + Nested(10000, "") + "}"},
-      {"too large", R"({"Wallet": {"coins": 1}, "pad": ")" + std::string(SaveStore::kMaxFileBytes, 'x') + "\"}"},
+      {"too large",
+       R"({"Wallet": {"coins": 1}, "pad": ")" + std::string(SaveStore::kMaxFileBytes, 'x') + "\"}"},
   };
   for (const auto& [what, text] : cases) {
     SCOPED_TRACE(what);
@@ -133,7 +135,8 @@ TEST_F(SaveStoreLimits, ARecordItsCheckRefusesIsNotWritten) {
 
 TEST_F(SaveStoreLimits, AThrowingCheckIsAFailedCheck) {
   ASSERT_TRUE(store.Store("Wallet", good));
-  store.SetRecordCheck("Wallet", [](const json& record, std::string&) { return record.at("missing").get<bool>(); });
+  store.SetRecordCheck("Wallet",
+                       [](const json& record, std::string&) { return record.at("missing").get<bool>(); });
   ScopedLogCapture log;
   json loaded;
   EXPECT_FALSE(store.LoadInto("Wallet", loaded));
@@ -171,7 +174,8 @@ TEST_F(SaveStoreLimits, SpecialFilesInPlaceOfTheSaveAreSetAsideWithoutBlocking) 
   const Case cases[] = {
       {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
       {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
-      {"a link to a device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+      {"a link to a device",
+       [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -18,7 +18,8 @@ namespace {
 using nlohmann::json;
 using testing_support::TempFolder;
 
-const json kRecord = {{"money", 120}, {"level", 2}, {"enableSound", false}, {"enableHaptic", true}, {"qualityLevel", 3}};
+const json kRecord = {
+    {"money", 120}, {"level", 2}, {"enableSound", false}, {"enableHaptic", true}, {"qualityLevel", 3}};
 
 void WriteRaw(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
@@ -181,7 +182,8 @@ TEST_F(SaveStoreTest, StoreAllWritesEveryRecordInOneFileAndRejectsAnyBadOne) {
   ASSERT_TRUE(store.Store("Other", json{{"x", 1}}));
   ASSERT_TRUE(store.StoreAll(json{{"Player Data", kRecord}, {"Game State", json{{"version", 1}}}}));
   const json onDisk = json::parse(*ReadWholeFile(store.FilePath()));
-  EXPECT_EQ(onDisk, (json{{"Other", {{"x", 1}}}, {"Player Data", kRecord}, {"Game State", {{"version", 1}}}}));
+  EXPECT_EQ(onDisk,
+            (json{{"Other", {{"x", 1}}}, {"Player Data", kRecord}, {"Game State", {{"version", 1}}}}));
 
   ScopedLogCapture log;
   EXPECT_FALSE(store.StoreAll(json{{"Player Data", json{{"money", 1}}}, {"Game State", 3}}));

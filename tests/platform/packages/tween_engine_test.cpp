@@ -136,7 +136,7 @@ TEST_F(TweenEngineTest, KillStopsWhereItIsWithoutFinalSetOrCompletion) {
   EXPECT_EQ(p.sets, std::vector<float>{5});
   EXPECT_EQ(p.completions, 0);
 
-  engine.Kill(h);             // already killed
+  engine.Kill(h);              // already killed
   engine.Kill(TweenHandle{});  // names no tween
   EXPECT_EQ(engine.ActiveCount(), 1u);
 
@@ -178,7 +178,7 @@ TEST_F(TweenEngineTest, StartValueIsReadWhenTheDelayEnds) {
   EXPECT_EQ(p.gets, 0);
   EXPECT_TRUE(p.sets.empty());
   EXPECT_EQ(q.sets, std::vector<float>{8});  // time left over after the delay counts as motion
-  p.value = 10;  // changed while the tween waits: this is where it starts from
+  p.value = 10;                              // changed while the tween waits: this is where it starts from
   engine.Update(0.75f, 0.75f);
   EXPECT_EQ(p.gets, 1);
   EXPECT_EQ(p.sets, std::vector<float>{12.5f});  // 0.25 s of motion from 10 toward 20
@@ -216,7 +216,8 @@ TEST_F(TweenEngineTest, ScaledAndUnscaledTweensCountTheirOwnTime) {
 // touched again and the completion never runs.
 TEST(TweenEngineLink, DestroyedLinkedObjectIsNeverTouchedAgain) {
   enum class When { Never, BeforeLinking, DuringDelay, WhileMoving, InTheFinalSetter };
-  for (When when : {When::Never, When::BeforeLinking, When::DuringDelay, When::WhileMoving, When::InTheFinalSetter}) {
+  for (When when :
+       {When::Never, When::BeforeLinking, When::DuringDelay, When::WhileMoving, When::InTheFinalSetter}) {
     SCOPED_TRACE(static_cast<int>(when));
     TweenEngine engine;
     Probe owner;
@@ -269,19 +270,26 @@ TEST_F(TweenEngineTest, CallbacksStartAndKillTweensDuringUpdate) {
   // A setter that kills its own tween and goes on using its captures.
   Prop self;
   TweenHandle selfHandle;
-  selfHandle = engine.To<float>(self.Getter(), [&, alive = std::make_shared<int>(0)](float v) {
-                       engine.Kill(selfHandle);
-                       self.sets.push_back(v + static_cast<float>(*alive));
-                     }, 1, 1)
+  selfHandle = engine
+                   .To<float>(
+                       self.Getter(),
+                       [&, alive = std::make_shared<int>(0)](float v) {
+                         engine.Kill(selfHandle);
+                         self.sets.push_back(v + static_cast<float>(*alive));
+                       },
+                       1, 1)
                    .OnComplete(self.Completion());
 
   // A setter that kills a tween later in the same pass.
   Prop killer, victim;
   TweenHandle victimHandle;
-  engine.To<float>(killer.Getter(), [&](float v) {
-    killer.sets.push_back(v);
-    engine.Kill(victimHandle);
-  }, 1, 1);
+  engine.To<float>(
+      killer.Getter(),
+      [&](float v) {
+        killer.sets.push_back(v);
+        engine.Kill(victimHandle);
+      },
+      1, 1);
   victimHandle = Tween(victim, 1, 1);
 
   // A completion that kills its own, finished tween and calls Update again (ignored).
@@ -321,11 +329,14 @@ TEST_F(TweenEngineTest, CallbackThatGrowsTheTableKeepsRunningOnItsOwnCaptures) {
   std::vector<Prop> started(2000);
   Prop grower;
   int grown = 0;
-  engine.To<float>(grower.Getter(), [this, &started, &grower, &grown](float v) {
-    for (Prop& p : started) Tween(p, 1, 0);
-    grower.sets.push_back(v);  // the captures above must still be there
-    ++grown;
-  }, 1, 0);
+  engine.To<float>(
+      grower.Getter(),
+      [this, &started, &grower, &grown](float v) {
+        for (Prop& p : started) Tween(p, 1, 0);
+        grower.sets.push_back(v);  // the captures above must still be there
+        ++grown;
+      },
+      1, 0);
 
   engine.Update(0, 0);
   EXPECT_EQ(grown, 1);
@@ -336,8 +347,7 @@ TEST_F(TweenEngineTest, CallbackThatGrowsTheTableKeepsRunningOnItsOwnCaptures) {
   for (const Prop& p : started) ASSERT_EQ(p.completions, 1);
 }
 
-template <class T>
-T Ramp(float first) {
+template <class T> T Ramp(float first) {
   if constexpr (std::is_same_v<T, float>) {
     return first;
   } else {
@@ -347,8 +357,7 @@ T Ramp(float first) {
   }
 }
 
-template <class T>
-class TweenValueKinds : public ::testing::Test {};
+template <class T> class TweenValueKinds : public ::testing::Test {};
 using Kinds = ::testing::Types<float, glm::vec2, glm::vec3, glm::vec4>;
 TYPED_TEST_SUITE(TweenValueKinds, Kinds);
 
@@ -385,9 +394,11 @@ TEST(TweenEngineAllocations, StartingAndFinishingTweensAllocatesNothingOnceWarm)
                                   : engine.To<glm::vec4>([&colours, i] { return colours[i]; },
                                                          [&colours, i](glm::vec4 c) { colours[i] = c; },
                                                          glm::vec4(1, 0.5f, 0.25f, 1), 0.25f);
-      b.SetEase(Ease::OutCubic).SetDelay(0.1f).SetUnscaled(i % 3 == 0).SetLink(owners[i]).OnComplete([&completions] {
-        ++completions;
-      });
+      b.SetEase(Ease::OutCubic)
+          .SetDelay(0.1f)
+          .SetUnscaled(i % 3 == 0)
+          .SetLink(owners[i])
+          .OnComplete([&completions] { ++completions; });
     }
   };
   auto runToEnd = [&] {

@@ -27,7 +27,7 @@ TEST_F(NavMeshSample, WithoutAMeshEverySampleFailsAndClearsTheHit) {
 }
 
 TEST_F(NavMeshSample, FindsTheNearestSurfacePointWithinTheDistanceOnTheMaskedAreas) {
-  mesh().AddRectangle({0, 0, 0}, {4, 4});                   // x, z in -2..2 at height 0, area 0
+  mesh().AddRectangle({0, 0, 0}, {4, 4});                       // x, z in -2..2 at height 0, area 0
   mesh().AddTriangle({{10, 1, 0}, {12, 1, 0}, {10, 1, 2}, 3});  // area 3, at height 1
   struct Case {
     const char* name;

@@ -39,7 +39,8 @@ class PhysicsTest : public ::testing::Test {
 
   platform::Physics& physics() { return world.Get<platform::Physics>(); }
 
-  platform::SceneObject* Object(const std::string& name, glm::vec3 position, platform::Transform* parent = nullptr) {
+  platform::SceneObject* Object(const std::string& name, glm::vec3 position,
+                                platform::Transform* parent = nullptr) {
     auto* object = world.Create(name, parent);
     object->transform().SetPosition(position);
     return object;

@@ -18,7 +18,8 @@ class PointerOnColliders : public PhysicsTest {
     front = Sphere("front", {0, 0, 0}, 1.0f);
     back = Sphere("back", {0, 0, 5}, 2.0f);
     side = Sphere("side", {4, 0, 0}, 1.0f);
-    for (Collider* c : {static_cast<Collider*>(front), static_cast<Collider*>(back), static_cast<Collider*>(side)})
+    for (Collider* c :
+         {static_cast<Collider*>(front), static_cast<Collider*>(back), static_cast<Collider*>(side)})
       Listen(c->sceneObject(), /*recordUpdates=*/true);
     world.Frames(1);  // everything has started
     Take();
@@ -83,7 +84,8 @@ TEST_F(PointerOnColliders, PressedColliderThatIsGoneOrInactiveAtTheReleaseGetsNo
   world.Press(On(front));
   front->sceneObject().SetActive(false);
   world.Release(On(front));
-  EXPECT_EQ(Notes(), (Journal{"front:down"})) << "the ray then hits the one behind, but nothing is sent to it";
+  EXPECT_EQ(Notes(), (Journal{"front:down"}))
+      << "the ray then hits the one behind, but nothing is sent to it";
 
   world.Press(On(back));
   back->SetEnabled(false);  // the collider alone, its object still active

@@ -27,21 +27,37 @@ TEST_F(Raycast, EachShapeReportsDistancePointAndNormalWithItsWorldPose) {
          o.transform().SetLocalScale({1, 3, -1});
          o.AddComponent<SphereCollider>();
        },
-       {0, 0, 0}, 3.5f, {0, 0, -1}},
+       {0, 0, 0},
+       3.5f,
+       {0, 0, -1}},
       {"sphere with an offset centre",
-       [](SceneObject& o) { o.AddComponent<SphereCollider>([](SphereCollider& c) { c.center = {0, 0, 1}; }); },
-       {0, 0, 0}, 5.5f, {0, 0, -1}},
-      {"box", [](SceneObject& o) { o.AddComponent<BoxCollider>([](BoxCollider& c) { c.size = {2, 2, 2}; }); },
-       {0, 0, 0}, 4.0f, {0, 0, -1}},
+       [](SceneObject& o) {
+         o.AddComponent<SphereCollider>([](SphereCollider& c) { c.center = {0, 0, 1}; });
+       },
+       {0, 0, 0},
+       5.5f,
+       {0, 0, -1}},
+      {"box",
+       [](SceneObject& o) { o.AddComponent<BoxCollider>([](BoxCollider& c) {
+                              c.size = {2, 2, 2};
+                            }); },
+       {0, 0, 0},
+       4.0f,
+       {0, 0, -1}},
       {"box scaled along x then turned so x runs along z",
        [](SceneObject& o) {
          o.transform().SetLocalScale({4, 1, 1});
          o.transform().SetEulerAngles({0, 90, 0});
          o.AddComponent<BoxCollider>();
        },
-       {0, 0, 0}, 3.0f, {0, 0, -1}},
-      {"box side face from an offset ray", [](SceneObject& o) { o.AddComponent<BoxCollider>(); },
-       {0.4f, 0.2f, 0}, 4.5f, {0, 0, -1}},
+       {0, 0, 0},
+       3.0f,
+       {0, 0, -1}},
+      {"box side face from an offset ray",
+       [](SceneObject& o) { o.AddComponent<BoxCollider>(); },
+       {0.4f, 0.2f, 0},
+       4.5f,
+       {0, 0, -1}},
       {"capsule along x, straight part",
        [](SceneObject& o) {
          o.AddComponent<CapsuleCollider>([](CapsuleCollider& c) {
@@ -49,7 +65,9 @@ TEST_F(Raycast, EachShapeReportsDistancePointAndNormalWithItsWorldPose) {
            c.height = 4;
          });
        },
-       {1.4f, 0, 0}, 4.5f, {0, 0, -1}},
+       {1.4f, 0, 0},
+       4.5f,
+       {0, 0, -1}},
       {"capsule along x, end cap",
        [](SceneObject& o) {
          o.AddComponent<CapsuleCollider>([](CapsuleCollider& c) {
@@ -57,19 +75,25 @@ TEST_F(Raycast, EachShapeReportsDistancePointAndNormalWithItsWorldPose) {
            c.height = 4;
          });
        },
-       {1.8f, 0, 0}, 4.6f, {0.6f, 0, -0.8f}},
+       {1.8f, 0, 0},
+       4.6f,
+       {0.6f, 0, -0.8f}},
       {"capsule along y turned a quarter about z lies along x",
        [](SceneObject& o) {
          o.transform().SetEulerAngles({0, 0, 90});
          o.AddComponent<CapsuleCollider>([](CapsuleCollider& c) { c.height = 4; });
        },
-       {1.8f, 0, 0}, 4.6f, {0.6f, 0, -0.8f}},
+       {1.8f, 0, 0},
+       4.6f,
+       {0.6f, 0, -0.8f}},
       {"capsule radius scaled by the wider cross axis",
        [](SceneObject& o) {
          o.transform().SetLocalScale({1, 1, 2});
          o.AddComponent<CapsuleCollider>();
        },
-       {0, 0, 0}, 4.0f, {0, 0, -1}},
+       {0, 0, 0},
+       4.0f,
+       {0, 0, -1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,7 +119,8 @@ TEST_F(Raycast, NearestHitWinsWhateverTheOrderOfCreation) {
   EXPECT_EQ(hit.sceneObject()->Name(), "near");
 
   std::vector<std::string> order;
-  for (const auto& h : Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}))) order.push_back(h.sceneObject()->Name());
+  for (const auto& h : Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1})))
+    order.push_back(h.sceneObject()->Name());
   EXPECT_EQ(order, (std::vector<std::string>{"near", "middle", "far"}));
 }
 
@@ -137,8 +162,8 @@ TEST_F(Raycast, LayerMaskChoosesWhichLayersCanBeHit) {
     const char* expected;
   };
   const Case cases[] = {
-      {kAllLayers, "default"}, {1 << 3, "three"}, {(1 << 0) | (1 << 3), "default"},
-      {1 << 5, ""},            {0, ""},           {~1, "three"},
+      {kAllLayers, "default"}, {1 << 3, "three"}, {(1 << 0) | (1 << 3), "default"}, {1 << 5, ""}, {0, ""},
+      {~1, "three"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mask);

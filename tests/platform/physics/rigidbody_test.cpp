@@ -16,7 +16,8 @@ class Bodies : public PhysicsTest {
     return Object("body", position)->AddComponent<Rigidbody>([&](Rigidbody& r) { r.mass = mass; });
   }
   void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(glm::distance(actual, expected), 0.0f, tolerance) << actual.x << ", " << actual.y << ", " << actual.z;
+    EXPECT_NEAR(glm::distance(actual, expected), 0.0f, tolerance)
+        << actual.x << ", " << actual.y << ", " << actual.z;
   }
 };
 
@@ -57,9 +58,9 @@ TEST_F(Bodies, ForceModesDifferInMassAndTiming) {
     float after;   // velocity after one step of 0.1 s
   };
   const Case cases[] = {
-      {ForceMode::Force, 0.0f, 0.1f},          // 2 N on 2 kg over 0.1 s
-      {ForceMode::Acceleration, 0.0f, 0.2f},   // 2 m/s^2 over 0.1 s
-      {ForceMode::Impulse, 1.0f, 1.0f},        // 2 N s on 2 kg
+      {ForceMode::Force, 0.0f, 0.1f},         // 2 N on 2 kg over 0.1 s
+      {ForceMode::Acceleration, 0.0f, 0.2f},  // 2 m/s^2 over 0.1 s
+      {ForceMode::Impulse, 1.0f, 1.0f},       // 2 N s on 2 kg
       {ForceMode::VelocityChange, 2.0f, 2.0f},
   };
   for (const auto& c : cases) {

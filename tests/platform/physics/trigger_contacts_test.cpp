@@ -102,7 +102,8 @@ TEST_F(TriggerContacts, ActivatingAgainEntersAgainAtTheNextStep) {
   token->sceneObject().SetActive(true);
   EXPECT_TRUE(journal.empty());
   world.Frames(1);
-  EXPECT_EQ(Take(), (Journal{"cell:enter token", "token:enter cell"})) << "the token re-joined after the cell";
+  EXPECT_EQ(Take(), (Journal{"cell:enter token", "token:enter cell"}))
+      << "the token re-joined after the cell";
 }
 
 TEST_F(TriggerContacts, MovingStraightFromOneVolumeIntoAnotherLeavesBeforeItEnters) {
@@ -112,7 +113,8 @@ TEST_F(TriggerContacts, MovingStraightFromOneVolumeIntoAnotherLeavesBeforeItEnte
   Take();
   token->transform().SetPosition({10, 0, 0});
   world.Frames(1);
-  EXPECT_EQ(Take(), (Journal{"token:exit cell", "cell:exit token", "token:enter other", "other:enter token"}));
+  EXPECT_EQ(Take(),
+            (Journal{"token:exit cell", "cell:exit token", "token:enter other", "other:enter token"}));
 }
 
 TEST_F(TriggerContacts, OnlyTriggerPairsOfCollidingLayersOnDifferentObjectsAndBodiesMeet) {

@@ -11,7 +11,8 @@ using namespace platform;
 namespace {
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(glm::distance(actual, expected), 0.0f, tolerance) << actual.x << ", " << actual.y << ", " << actual.z;
+  EXPECT_NEAR(glm::distance(actual, expected), 0.0f, tolerance)
+      << actual.x << ", " << actual.y << ", " << actual.z;
 }
 
 // A camera at (0, 0, -10) on a 1080 x 1920 screen.
@@ -31,7 +32,8 @@ TEST_F(CameraSpaces, ViewportIsCentredOnTheForwardAxisWithYUp) {
   ExpectNear(camera->WorldToViewportPoint({0, 0, 0}), {0.5f, 0.5f, 10});
   const float halfHeight = 10 * std::tan(glm::radians(30.0f));
   const float halfWidth = halfHeight * 1080.0f / 1920.0f;
-  ExpectNear(camera->WorldToViewportPoint({1, 2, 0}), {0.5f + 0.5f / halfWidth, 0.5f + 1.0f / halfHeight, 10});
+  ExpectNear(camera->WorldToViewportPoint({1, 2, 0}),
+             {0.5f + 0.5f / halfWidth, 0.5f + 1.0f / halfHeight, 10});
   glm::vec3 downLeft = camera->WorldToViewportPoint({-1, -1, 0});
   EXPECT_LT(downLeft.x, 0.5f);
   EXPECT_LT(downLeft.y, 0.5f);
@@ -50,7 +52,8 @@ TEST_F(CameraSpaces, WorldScreenAndViewportConvertBothWaysForAnyPose) {
     }
   }
   // Depth is along the forward axis, not the distance.
-  ExpectNear(camera->ScreenToWorldPoint({540, 960, 47}), camera->transform().Position() + camera->transform().Forward() * 47.0f);
+  ExpectNear(camera->ScreenToWorldPoint({540, 960, 47}),
+             camera->transform().Position() + camera->transform().Forward() * 47.0f);
 }
 
 TEST_F(CameraSpaces, RaysStartOnTheNearPlaneAndTheCentreRayLooksForward) {

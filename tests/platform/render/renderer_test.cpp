@@ -73,7 +73,8 @@ TEST_F(Renderers, WorldBoundsFollowThePrimitiveAndTheTransform) {
   EXPECT_EQ(b.center, glm::vec3(0, 5, 0));
   EXPECT_EQ(b.Size(), glm::vec3(2, 2, 2));
 
-  auto sprite = std::make_shared<Sprite>(Sprite{.name = "dot", .width = 50, .height = 100, .pixelsPerUnit = 100});
+  auto sprite =
+      std::make_shared<Sprite>(Sprite{.name = "dot", .width = 50, .height = 100, .pixelsPerUnit = 100});
   auto* s = world.Create("s")->AddComponent<SpriteRenderer>([&](SpriteRenderer& sr) { sr.sprite = sprite; });
   EXPECT_EQ(s->DrawSize(), glm::vec2(0.5f, 1));
   s->size = {3, 3};

@@ -36,7 +36,8 @@ TEST_F(Tube, RingsSitOnTheRadiusAroundEachPointAndFollowNewPoints) {
   EXPECT_EQ(mesh.VertexCount(), 4 * 6 + 2 * (6 + 1));
   for (int ring = 0; ring < 4; ++ring)
     for (int side = 0; side < 6; ++side)
-      EXPECT_NEAR(glm::distance(mesh.positions[static_cast<std::size_t>(ring * 6 + side)], bent[static_cast<std::size_t>(ring)]),
+      EXPECT_NEAR(glm::distance(mesh.positions[static_cast<std::size_t>(ring * 6 + side)],
+                                bent[static_cast<std::size_t>(ring)]),
                   0.2f, 1e-5f);
 
   std::vector<glm::vec3> moved = tube->Points();
@@ -59,8 +60,8 @@ TEST_F(Tube, EveryTriangleFacesOutward) {
     const glm::vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
                     c = mesh.positions[mesh.indices[i + 2]];
     const glm::vec3 faceNormal = glm::cross(b - a, c - a);
-    const glm::vec3 vertexNormal = mesh.normals[mesh.indices[i]] + mesh.normals[mesh.indices[i + 1]] +
-                                   mesh.normals[mesh.indices[i + 2]];
+    const glm::vec3 vertexNormal =
+        mesh.normals[mesh.indices[i]] + mesh.normals[mesh.indices[i + 1]] + mesh.normals[mesh.indices[i + 2]];
     EXPECT_GT(glm::dot(faceNormal, vertexNormal), 0) << "triangle " << i / 3;
   }
   for (const glm::vec3& p : mesh.positions) EXPECT_LE(DistanceToPath(p, path), 0.2f + 1e-5f);
