@@ -9,9 +9,11 @@ namespace {
 
 // Module.clackworksSyncSaves is set up by idbfs_saves.js; without it (a page that did not load
 // that script) saves stay in memory.
+// clang-format off
 EM_JS(void, WriteSavesThrough, (), {
   if (Module['clackworksSyncSaves']) Module['clackworksSyncSaves']();
 });
+// clang-format on
 
 }  // namespace
 

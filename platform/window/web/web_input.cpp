@@ -16,6 +16,7 @@ constexpr const char* kCanvas = "#canvas";
 
 // Browsers start audio suspended until the page is touched, clicked or typed on; each such event
 // resumes the audio contexts of the built-in OpenAL (the call must come from inside the event).
+// clang-format off
 EM_JS(void, ResumeSuspendedAudio, (), {
   if (typeof AL == 'undefined' || !AL.contexts) return;
   for (var id in AL.contexts) {
@@ -23,6 +24,7 @@ EM_JS(void, ResumeSuspendedAudio, (), {
     if (context && context.audioCtx && context.audioCtx.state == 'suspended') context.audioCtx.resume();
   }
 });
+// clang-format on
 
 std::optional<Key> EngineKey(std::string_view key) {
   if (key == "ArrowLeft") return Key::Left;

@@ -19,14 +19,18 @@ constexpr const char* kCanvas = "#canvas";
 constexpr double kCssPixelsPerInch = 96;
 
 // A performance mark the page's tools can read (the time to the first picture).
+// clang-format off
 EM_JS(void, MarkFirstFrame, (), { performance.mark('clackworks-first-frame'); });
+// clang-format on
 
 // A page cannot close itself: once the game has quit (and saved), a tap starts it again.
+// clang-format off
 EM_JS(void, OfferRestart, (), {
   const status = document.getElementById('status');
   if (status) status.textContent = 'Saved. Tap to play again.';
-  window.addEventListener('pointerdown', () = > location.reload(), {once : true});
+  window.addEventListener('pointerdown', () => location.reload(), {once: true});
 });
+// clang-format on
 
 }  // namespace
 

@@ -7,10 +7,12 @@
 namespace platform {
 namespace {
 
+// clang-format off
 EM_JS(void, Vibrate, (int milliseconds), {
   const active = !navigator.userActivation || navigator.userActivation.hasBeenActive;
   if (active && typeof navigator.vibrate == 'function') navigator.vibrate(milliseconds);
 });
+// clang-format on
 
 }  // namespace
 
