@@ -59,6 +59,18 @@ class Reader {
     return found == record_.end() ? nullptr : &*found;
   }
 
+  // The part under `key` when it is a list (or, with kObject, an object); null when it is absent,
+  // and null with the problem "<key> is not a list; <otherwise>" when it has another shape.
+  enum class Shape { kList, kObject };
+  const json* PartShaped(const char* key, Shape shape, const char* otherwise) {
+    const json* part = Part(key);
+    if (!part) return nullptr;
+    if (shape == Shape::kList ? part->is_array() : part->is_object()) return part;
+    Problem(std::string(key) + (shape == Shape::kList ? " is not a list; " : " is not an object; ") +
+            otherwise);
+    return nullptr;
+  }
+
   bool ReadVersion() {
     const json* part = Part("version");
     const std::optional<int64_t> version = part ? WholeNumber(*part) : std::nullopt;
@@ -95,12 +107,8 @@ class Reader {
   }
 
   void ReadCounters() {
-    const json* part = Part("counters");
+    const json* part = PartShaped("counters", Shape::kObject, "counting from 0");
     if (!part) return;
-    if (!part->is_object()) {
-      Problem("counters is not an object; counting from 0");
-      return;
-    }
     GameState::Counters counters;
     auto read = [&](const char* key, int64_t& into) {
       auto found = part->find(key);
@@ -117,12 +125,8 @@ class Reader {
   }
 
   void ReadOpenAreas() {
-    const json* part = Part("openAreas");
+    const json* part = PartShaped("openAreas", Shape::kList, "every area stays locked");
     if (!part) return;
-    if (!part->is_array()) {
-      Problem("openAreas is not a list; every area stays locked");
-      return;
-    }
     std::vector<int32_t> open;
     for (const json& entry : *part) {
       const std::optional<int64_t> level = WholeNumber(entry);
@@ -170,12 +174,8 @@ class Reader {
   }
 
   void ReadCells() {
-    const json* part = Part("cells");
+    const json* part = PartShaped("cells", Shape::kList, "the board stays as it is");
     if (!part) return;
-    if (!part->is_array()) {
-      Problem("cells is not a list; the board stays as it is");
-      return;
-    }
     std::vector<GameState::Slot> cells(static_cast<std::size_t>(shape_.cellCount));
     for (std::size_t i = 0; i < part->size(); ++i) {
       const std::string where = "cell " + std::to_string(i);
@@ -190,12 +190,8 @@ class Reader {
   }
 
   void ReadHangers() {
-    const json* part = Part("hangers");
+    const json* part = PartShaped("hangers", Shape::kList, "the hangers stay as they are");
     if (!part) return;
-    if (!part->is_array()) {
-      Problem("hangers is not a list; the hangers stay as they are");
-      return;
-    }
     std::vector<std::vector<GameState::Slot>> rows;
     for (int count : shape_.slotsPerRow) rows.emplace_back(static_cast<std::size_t>(count));
     for (std::size_t r = 0; r < part->size(); ++r) {
