@@ -34,11 +34,16 @@ void QuietAlsa() {
 }  // namespace
 
 void QuietSoundLibraries() {
-  if (::getenv("ALSOFT_LOGLEVEL")) return;  // the user asked to hear the libraries
-  ::setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  // Once per process: every device and loopback opened afterwards finds the libraries quiet.
+  static const bool quieted = [] {
+    if (::getenv("ALSOFT_LOGLEVEL")) return false;  // the user asked to hear the libraries
+    ::setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
 #if CLACKWORKS_QUIET_ALSA
-  QuietAlsa();
+    QuietAlsa();
 #endif
+    return true;
+  }();
+  (void)quieted;
 }
 
 }  // namespace platform
