@@ -2,8 +2,10 @@
 // up: the heaviest frame the game logic has (all toys posing and clacking, effects, HUD items).
 // Headless, without drawing: this is the cost of the simulation alone.
 //   allocs_per_frame      heap allocations per frame, everything counted
-//   allocs_clack_free     per frame in the frames without a clack: what remains once the
-//                         clack's own effect and HUD item are left out
+//   allocs_clack_free     per frame in the steady frames, those without a clack or a save:
+//                         what remains once the clack's own effect and HUD item are left out
+//   allocs_per_save       per save moment (every 30 s of play): writing the records, reported
+//                         apart because a save is an event like a clack, not a steady frame
 #include <benchmark/benchmark.h>
 
 #include "bench/counting_allocator.h"
@@ -19,14 +21,20 @@ void FullGameFrame(benchmark::State& state) {
   clackworks::GameManager::instance->SpeedUp();
   for (int i = 0; i < 120; ++i) world.Step(1.0 / 60);  // settle: effects and HUD items in flight
 
+  const platform::SaveStore& store = world.Get<platform::SaveStore>();
   std::size_t allocations = 0, clackFreeAllocations = 0, clackFreeFrames = 0;
+  std::size_t saveAllocations = 0, saves = 0;
   for (auto _ : state) {
     const std::size_t before = bench_support::allocation_count;
     const auto clacks = world.Get<clackworks::GameStats>().clacks;
+    const std::size_t stores = store.StoreCount();
     world.Step(1.0 / 60);
     const std::size_t made = bench_support::allocation_count - before;
     allocations += made;
-    if (world.Get<clackworks::GameStats>().clacks == clacks) {
+    if (store.StoreCount() != stores) {
+      saveAllocations += made;
+      ++saves;
+    } else if (world.Get<clackworks::GameStats>().clacks == clacks) {
       clackFreeAllocations += made;
       ++clackFreeFrames;
     }
@@ -38,6 +46,9 @@ void FullGameFrame(benchmark::State& state) {
   state.counters["allocs_clack_free"] =
       clackFreeFrames ? static_cast<double>(clackFreeAllocations) / static_cast<double>(clackFreeFrames) : -1;
   state.counters["clack_free_frames"] = static_cast<double>(clackFreeFrames);
+  state.counters["allocs_per_save"] =
+      saves ? static_cast<double>(saveAllocations) / static_cast<double>(saves) : -1;
+  state.counters["saves"] = static_cast<double>(saves);
 }
 BENCHMARK(FullGameFrame)->Unit(benchmark::kMicrosecond);
 

@@ -46,38 +46,34 @@ glm::vec4 Over(glm::vec4 top, glm::vec4 under) {
   return {rgb, a};
 }
 
-std::shared_ptr<platform::Sprite> Blank(const char* name, int width, int height) {
+void Put(std::vector<std::uint8_t>& rgba, std::size_t pixel, glm::vec4 c) {
+  const glm::vec4 clamped = glm::clamp(c, 0.0f, 1.0f);
+  for (std::size_t k = 0; k < 4; ++k)
+    rgba[pixel * 4 + k] = static_cast<std::uint8_t>(std::lround(clamped[static_cast<int>(k)] * 255));
+}
+
+// A sprite whose every pixel is `shade(p)`, p the pixel centre from the top-left. It is painted
+// when first read, so `shade` keeps copies of what it uses.
+template <class Shade> platform::SpriteRef Painted(const char* name, int width, int height, Shade shade) {
   auto sprite = std::make_shared<platform::Sprite>();
   sprite->name = name;
   sprite->width = width;
   sprite->height = height;
-  sprite->rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  sprite->recipe = [width, height, shade = std::move(shade)](std::vector<std::uint8_t>& rgba) {
+    std::size_t pixel = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        Put(rgba, pixel++, shade(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)));
+  };
   return sprite;
-}
-
-void Put(platform::Sprite& sprite, int x, int y, glm::vec4 c) {
-  const std::size_t i =
-      (static_cast<std::size_t>(y) * static_cast<std::size_t>(sprite.width) + static_cast<std::size_t>(x)) *
-      4;
-  const glm::vec4 clamped = glm::clamp(c, 0.0f, 1.0f);
-  for (int k = 0; k < 4; ++k)
-    sprite.rgba[i + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(std::lround(clamped[k] * 255));
-}
-
-// Paints every pixel with `shade(p)`, p the pixel centre from the top-left.
-template <class Shade> void Paint(platform::Sprite& sprite, Shade&& shade) {
-  for (int y = 0; y < sprite.height; ++y)
-    for (int x = 0; x < sprite.width; ++x)
-      Put(sprite, x, y, shade(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)));
 }
 
 }  // namespace
 
 platform::SpriteRef PanelSprite(int width, int height, const PanelStyle& style) {
-  auto sprite = Blank("panel", width, height);
   const glm::vec2 half(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f);
   const float radius = std::min(style.radiusPixels, std::min(half.x, half.y));
-  Paint(*sprite, [&](glm::vec2 p) {
+  return Painted("panel", width, height, [=](glm::vec2 p) {
     const float d = RoundedBox(p, half, half, radius);
     const float shade = 1 - (1 - style.bottomShade) * (p.y / static_cast<float>(height));
     glm::vec4 c{glm::vec3(style.fill) * shade, style.fill.a};
@@ -88,31 +84,26 @@ platform::SpriteRef PanelSprite(int width, int height, const PanelStyle& style) 
     c.a *= Coverage(d);
     return c;
   });
-  return sprite;
 }
 
 platform::SpriteRef GradientSprite(glm::vec4 top, glm::vec4 bottom, int height) {
-  auto sprite = Blank("gradient", 4, height);
-  Paint(*sprite, [&](glm::vec2 p) { return glm::mix(top, bottom, p.y / static_cast<float>(height)); });
-  return sprite;
+  return Painted("gradient", 4, height,
+                 [=](glm::vec2 p) { return glm::mix(top, bottom, p.y / static_cast<float>(height)); });
 }
 
 platform::SpriteRef GlowSprite(int size) {
-  auto sprite = Blank("glow", size, size);
   const float half = static_cast<float>(size) * 0.5f;
-  Paint(*sprite, [&](glm::vec2 p) {
+  return Painted("glow", size, size, [=](glm::vec2 p) {
     const float r = std::min(glm::length(p - glm::vec2(half)) / half, 1.0f);
     return glm::vec4(1, 1, 1, (1 - r * r) * (1 - r * r));
   });
-  return sprite;
 }
 
 platform::SpriteRef CoinSprite(int size) {
-  auto sprite = Blank("coin", size, size);
   const float s = static_cast<float>(size);
   const glm::vec2 centre(s * 0.5f);
   const glm::vec4 rim{0.78f, 0.5f, 0.08f, 1}, face{1.0f, 0.78f, 0.2f, 1}, inner{1.0f, 0.86f, 0.36f, 1};
-  Paint(*sprite, [&](glm::vec2 p) {
+  return Painted("coin", size, size, [=](glm::vec2 p) {
     const float outer = Circle(p, centre, s * 0.47f);
     const float rimEdge = Circle(p, centre, s * 0.40f);
     const float innerEdge = Circle(p, centre, s * 0.33f);
@@ -126,27 +117,23 @@ platform::SpriteRef CoinSprite(int size) {
     c.a = Coverage(outer);
     return c;
   });
-  return sprite;
 }
 
 platform::SpriteRef BoltSprite(int size) {
-  auto sprite = Blank("bolt", size, size);
   const float k = static_cast<float>(size) / 128.0f;
   static const glm::vec2 kBolt[] = {{76, 6}, {30, 72}, {60, 72}, {48, 122}, {98, 50}, {68, 50}, {86, 6}};
-  Paint(*sprite, [&](glm::vec2 p) {
+  return Painted("bolt", size, size, [=](glm::vec2 p) {
     const float d = Polygon(p / k, kBolt) * k;
     glm::vec4 c =
         glm::mix(glm::vec4(1.0f, 0.72f, 0.2f, 1), glm::vec4(1, 0.97f, 0.8f, 1), Coverage(d + 5 * k));
     c.a = Coverage(d);
     return c;
   });
-  return sprite;
 }
 
 glm::vec2 HandFingertip() { return {0.39f, 0.06f}; }
 
 platform::SpriteRef HandSprite(int size) {
-  auto sprite = Blank("hand", size, size);
   const float k = static_cast<float>(size) / 256.0f;  // drawn on a 256 grid
   auto hand = [k](glm::vec2 q) {
     const glm::vec2 p = q / k;
@@ -160,7 +147,7 @@ platform::SpriteRef HandSprite(int size) {
   };
   const glm::vec4 skin{1.0f, 0.97f, 0.93f, 1}, outline{0.10f, 0.12f, 0.22f, 1};
   const float line = 8 * k;
-  Paint(*sprite, [&](glm::vec2 p) {
+  return Painted("hand", size, size, [=](glm::vec2 p) {
     const float d = hand(p);
     glm::vec4 c = glm::mix(outline, skin, Coverage(d + line));
     c.a = Coverage(d);
@@ -168,7 +155,6 @@ platform::SpriteRef HandSprite(int size) {
     const float shadow = Coverage(hand(p - glm::vec2(6 * k, 8 * k)) - 4 * k) * 0.3f;
     return Over(c, glm::vec4(0, 0, 0.05f, shadow));
   });
-  return sprite;
 }
 
 }  // namespace clackworks::content

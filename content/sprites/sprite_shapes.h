@@ -1,7 +1,8 @@
 #pragma once
 // The game's sprites, drawn in code from signed distances (no image files): panels with rounded
 // corners, a background gradient, the coin of the money counter and the pointer hand. Edges are
-// anti-aliased over one pixel. Sprites are white where they should take a tint.
+// anti-aliased over one pixel. Sprites are white where they should take a tint. Each is painted
+// when its pixels are first read (the renderer uploading it), not when it is made.
 #include <glm/glm.hpp>
 
 #include "platform/render/sprite.h"

@@ -11,13 +11,15 @@ namespace {
 // Calls `visit` for each enabled group that applies to the object, nearest first, until it
 // returns false or a group ignores its parents.
 template <class Visit> void ForEachGroup(const SceneObject& object, Visit&& visit) {
-  for (const Transform* t = &object.transform(); t; t = t->Parent()) {
+  // Visited in place: the pointer's raycast asks this every frame, so it must not allocate.
+  bool done = false;
+  for (const Transform* t = &object.transform(); t && !done; t = t->Parent()) {
     bool stop = false;
-    for (CanvasGroup* group : t->sceneObject().GetComponents<CanvasGroup>()) {
-      if (!group->Enabled()) continue;
-      if (!visit(*group)) return;
-      stop = stop || group->ignoreParentGroups;
-    }
+    t->sceneObject().ForEachComponent<CanvasGroup>([&](CanvasGroup& group) {
+      if (done || !group.Enabled()) return;
+      if (!visit(group)) done = true;
+      stop = stop || group.ignoreParentGroups;
+    });
     if (stop) return;
   }
 }

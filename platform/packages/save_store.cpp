@@ -195,6 +195,7 @@ bool SaveStore::Store(std::string_view key, const nlohmann::json& record) {
 }
 
 bool SaveStore::StoreAll(const nlohmann::json& records) {
+  ++storeCount_;
   if (!records.is_object()) return Reject("records to store are not a JSON object; nothing stored");
   for (const auto& [key, record] : records.items()) {
     if (!record.is_object()) return Reject("record \"" + key + "\" is not a JSON object; nothing stored");

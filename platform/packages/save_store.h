@@ -60,6 +60,8 @@ class SaveStore {
   // records before the first one of it, reads as damaged.)
   void SetRecordCheck(std::string key, RecordCheck check, Presence presence = Presence::kOptional);
   void SetWriteListener(WriteListener listener) { writeListener_ = std::move(listener); }
+  // Stores asked for so far, stored or refused: tells a caller that a save moment happened.
+  std::size_t StoreCount() const { return storeCount_; }
 
   // Stores `record` (a JSON object) under `key`, replacing a previous record of that key and
   // keeping the others. False, with a warning, when `record` is not an object or fails its
@@ -100,6 +102,7 @@ class SaveStore {
   std::map<std::string, Check, std::less<>> checks_;
   std::unique_ptr<nlohmann::json> damagedRecords_;  // an object
   WriteListener writeListener_;
+  std::size_t storeCount_ = 0;
 };
 
 }  // namespace platform

@@ -17,13 +17,14 @@ GLuint SpriteTextures::Texture(const SpriteRef& sprite) {
   }
   const std::size_t bytes = static_cast<std::size_t>(std::max(sprite->width, 0)) *
                             static_cast<std::size_t>(std::max(sprite->height, 0)) * 4;
-  if (bytes == 0 || sprite->rgba.size() != bytes) return 0;
+  const std::vector<std::uint8_t>& pixels = sprite->Pixels();
+  if (bytes == 0 || pixels.size() != bytes) return 0;
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite->width, sprite->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               sprite->rgba.data());
+               pixels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
