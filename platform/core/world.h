@@ -169,8 +169,13 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::size_t liveObjects_ = 0;
   std::vector<Component*> components_;  // every live component, in creation order
+  // Created and not started yet, in creation order. The first `inactiveStarts_` of them were
+  // found inactive by the last start pass; they stay so until `activityChanges_` moves, so the
+  // next pass looks only at the ones after them.
   std::vector<Component*> pendingStart_;
-  std::vector<Component*> waitingStart_;  // scratch of RunStarts
+  std::size_t inactiveStarts_ = 0;
+  std::uint64_t activityChanges_ = 0;  // something woke, was enabled or changed activity
+  std::uint64_t activityChangesAtStarts_ = 0;
   // The components whose class has the step (Update, LateUpdate), in creation order.
   std::vector<Component*> stepLists_[2];
   mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // indexed by QueryIdOf<T>()

@@ -22,6 +22,7 @@ void World::Wake(Component* component) {
   if (component->destroyed_ || !component->sceneObject().ActiveInHierarchy()) return;
   if (!component->awoken_) {
     component->awoken_ = true;
+    ++activityChanges_;
     component->Awake();
   }
   if (component->destroyed_ || !component->sceneObject().ActiveInHierarchy()) return;
@@ -32,6 +33,7 @@ void World::Wake(Component* component) {
 }
 
 void World::NotifyEnabledChange(Component& component) {
+  ++activityChanges_;
   if (!component.awoken_ || !component.sceneObject().ActiveInHierarchy()) return;
   if (component.enabled_) Wake(&component);
   else Disable(component);
@@ -61,6 +63,7 @@ void World::RefreshActivity(SceneObject& root) {
     const bool active = object->activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy_);
     if (active != object->activeInHierarchy_) {
       object->activeInHierarchy_ = active;
+      ++activityChanges_;
       changed->push_back(object);
     }
   }
@@ -82,20 +85,24 @@ void World::RefreshActivity(SceneObject& root) {
 }
 
 void World::RunStarts() {
-  // Starts may create components; those start in this same pass.
-  std::vector<Component*>& waiting = waitingStart_;
-  waiting.clear();
-  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+  // Starts may create components; those start in this same pass. A component that cannot start
+  // yet keeps its place; the ones still inactive since the last pass are not asked again.
+  const std::uint64_t changes = activityChanges_;
+  std::size_t kept =
+      changes == activityChangesAtStarts_ ? std::min(inactiveStarts_, pendingStart_.size()) : 0;
+  for (std::size_t i = kept; i < pendingStart_.size(); ++i) {
     Component* component = pendingStart_[i];
     if (!component || component->destroyed_ || component->started_) continue;
     if (!component->IsActiveAndEnabled()) {
-      waiting.push_back(component);
+      pendingStart_[kept++] = component;
       continue;
     }
     component->started_ = true;
     component->Start();
   }
-  pendingStart_.swap(waiting);
+  pendingStart_.resize(kept);
+  inactiveStarts_ = kept;
+  activityChangesAtStarts_ = changes;
 }
 
 void World::RunUpdates(component_types::Step step) {
@@ -220,7 +227,10 @@ void World::RunEndOfFrame() {
   }
   SweepRoutines();
   if (auto* debugDraw = Find<DebugDraw>()) debugDraw->Clear();  // drawn by the renderer already
-  std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+  if (listsHaveDead_) {
+    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+    inactiveStarts_ = 0;  // the kept ones moved: the next pass looks at them all again
+  }
   CompactComponentLists();
   graveyard_.clear();
   componentGraveyard_.clear();
