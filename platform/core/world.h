@@ -174,7 +174,10 @@ class World {
   // next pass looks only at the ones after them.
   std::vector<Component*> pendingStart_;
   std::size_t inactiveStarts_ = 0;
-  std::uint64_t activityChanges_ = 0;  // something woke, was enabled or changed activity
+  // Counts enabled changes and activity changes in the hierarchy. (Waking needs no count of its
+  // own: a waiting component left unwoken had an inactive object, and it wakes only through an
+  // activity change; new components wake before any start pass sees them.)
+  std::uint64_t activityChanges_ = 0;
   std::uint64_t activityChangesAtStarts_ = 0;
   // The components whose class has the step (Update, LateUpdate), in creation order.
   std::vector<Component*> stepLists_[2];

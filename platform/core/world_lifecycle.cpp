@@ -22,7 +22,6 @@ void World::Wake(Component* component) {
   if (component->destroyed_ || !component->sceneObject().ActiveInHierarchy()) return;
   if (!component->awoken_) {
     component->awoken_ = true;
-    ++activityChanges_;
     component->Awake();
   }
   if (component->destroyed_ || !component->sceneObject().ActiveInHierarchy()) return;

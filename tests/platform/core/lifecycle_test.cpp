@@ -57,6 +57,35 @@ TEST_F(Lifecycle, ComponentCreatedUnderInactiveParentWakesOnlyWhenActivated) {
             (Journal{"child:Awake", "child:OnEnable", "child:Start", "child:Update", "child:LateUpdate"}));
 }
 
+// Components left waiting for many frames, joined by newer ones and thinned by a destruction,
+// still start in creation order once they can, and a destroyed one never does.
+TEST_F(Lifecycle, LongWaitingComponentsStartInCreationOrderWhenTheyBecomeActive) {
+  auto* parent = world.Create("parent");
+  parent->SetActive(false);
+  SceneObject* first = MakeRecorded(world, journal, "a", &parent->transform());
+  MakeRecorded(world, journal, "b", &parent->transform());
+  world.Frames(3);
+  SceneObject* disabledOne = world.Create("c");
+  disabledOne->AddComponent<Recorder>([&](Recorder& r) {
+    r.journal = &journal;
+    r.label = "c";
+    r.SetEnabled(false);
+  });
+  MakeRecorded(world, journal, "d", &parent->transform());
+  world.Frames(3);
+  world.Destroy(*first);
+  world.Frames(2);
+  journal.clear();
+
+  disabledOne->GetComponent<Recorder>()->SetEnabled(true);
+  parent->SetActive(true);
+  world.Frames(1);
+  const Journal expected{"c:OnEnable", "b:Awake",      "b:OnEnable",   "d:Awake",     "d:OnEnable",
+                         "b:Start",    "c:Start",      "d:Start",      "b:Update",    "c:Update",
+                         "d:Update",   "b:LateUpdate", "c:LateUpdate", "d:LateUpdate"};
+  EXPECT_EQ(journal, expected);
+}
+
 TEST_F(Lifecycle, DisabledComponentAwakesButNeitherEnablesNorStartsUntilEnabled) {
   auto* object = world.Create("d");
   auto* r = object->AddComponent<Recorder>([&](Recorder& rec) {
