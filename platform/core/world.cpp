@@ -10,6 +10,11 @@ namespace {
 World* current_world = nullptr;
 }
 
+std::size_t world_services::NextId() {
+  static std::size_t next = 0;
+  return next++;
+}
+
 World::World() { current_world = this; }
 
 World::~World() {
@@ -22,7 +27,10 @@ World::~World() {
   invokes_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();
-  while (!services_.empty()) services_.pop_back();
+  while (!services_.empty()) {  // a service's destructor finds only the ones made before it
+    serviceById_[services_.back().id] = nullptr;
+    services_.pop_back();
+  }
   if (current_world == this) current_world = nullptr;
 }
 

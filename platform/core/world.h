@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -208,10 +208,11 @@ class World {
   std::string pendingScene_;
 
   struct ServiceSlot {
-    std::type_index type;
+    std::size_t id;  // ServiceId of its class
     std::shared_ptr<void> instance;
   };
   std::vector<ServiceSlot> services_;  // destroyed in reverse order of creation
+  std::vector<void*> serviceById_;     // the same services by ServiceId, for lookups every frame
 };
 
 // ---- Free functions over the current world, as game code uses them.
@@ -269,10 +270,19 @@ template <class T> T* World::FindObjectOfType(bool includeInactive) const {
   return nullptr;
 }
 
+namespace world_services {
+std::size_t NextId();
+// A small integer per service class, handed out on first use: services are looked up every
+// frame (facades, managers), so a lookup is one index, not a walk comparing type names.
+template <class S> std::size_t Id() {
+  static const std::size_t id = NextId();
+  return id;
+}
+}  // namespace world_services
+
 template <class S> S* World::Find() const {
-  for (const auto& slot : services_)
-    if (slot.type == typeid(S)) return static_cast<S*>(slot.instance.get());
-  return nullptr;
+  const std::size_t id = world_services::Id<std::remove_cv_t<S>>();
+  return id < serviceById_.size() ? static_cast<S*>(serviceById_[id]) : nullptr;
 }
 
 template <class S> S& World::Get() {
@@ -280,7 +290,10 @@ template <class S> S& World::Get() {
   std::shared_ptr<S> made;
   if constexpr (std::is_constructible_v<S, World&>) made = std::make_shared<S>(*this);
   else made = std::make_shared<S>();
-  services_.push_back({typeid(S), made});
+  const std::size_t id = world_services::Id<std::remove_cv_t<S>>();
+  services_.push_back({id, made});
+  if (serviceById_.size() <= id) serviceById_.resize(id + 1, nullptr);
+  serviceById_[id] = made.get();
   return *made;
 }
 
