@@ -20,11 +20,14 @@
 //   completion call, once that object is destroyed.
 // - Callbacks may start and kill tweens (their own included) during Update; a tween started
 //   during Update first moves on the next Update.
-// - Once warm, starting and finishing tweens allocates nothing: tweens live in reused slots and
-//   their callables are stored inline (at most kTweenCallableBytes of capture each).
-// Layout: what Update reads for every tween (times, start, end, ease, flags) is packed apart from
-// the callables, and a tween moves only as many components as its value has (a float tween
-// computes one), so an Update walks little memory per tween.
+// - Tweens move in the order they were started; a tween that ends leaves that order without
+//   changing the order of the others.
+// - Once warm, starting and finishing tweens allocates nothing: the running tweens live in one
+//   reused packed array, their callables in reused slots, stored inline (at most
+//   kTweenCallableBytes of capture each).
+// Layout: Update walks only the running tweens, packed in start order; what it reads for each
+// (times, start, end, ease, flags: 48 bytes) lies apart from the callables, and a float tween
+// computes and passes one float, so an Update walks little memory per tween.
 // Bad input changes nothing harmful: a negative or NaN duration or delay counts as zero, and a
 // negative or NaN frame time as no time.
 #include <concepts>
@@ -47,6 +50,17 @@ namespace platform {
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, glm::vec2> || std::same_as<T, glm::vec3> ||
     std::same_as<T, glm::vec4>;
+
+// A getter of a T tween: called with no argument, it returns the current value.
+template <class G, class T>
+concept TweenGetter = std::is_invocable_r_v < T,
+        std::decay_t<G>
+& > ;
+
+// A setter of a T tween: called with the value to apply.
+template <class S, class T>
+concept TweenSetter = std::is_invocable_v < std::decay_t<S>
+&, T > ;
 
 // Room for the captures of each getter, setter and completion callback.
 inline constexpr std::size_t kTweenCallableBytes = 48;
@@ -96,10 +110,8 @@ class TweenEngine {
   TweenEngine& operator=(const TweenEngine&) = delete;
 
   // Starts a tween toward `end` lasting `duration` seconds; linear, no delay, scaled time.
-  template <TweenValue T, class G, class S>
-  requires std::is_invocable_r_v < T, std::decay_t<G>
-  & > &&std::is_invocable_v<std::decay_t<S>&, T> TweenBuilder To(G&& getter, S&& setter, T end,
-                                                                 float duration);
+  template <TweenValue T, TweenGetter<T> G, TweenSetter<T> S>
+  TweenBuilder To(G&& getter, S&& setter, T end, float duration);
 
   // Advances every tween by the frame time of its mode. Called once per frame by the world.
   void Update(float scaledDeltaTime, float unscaledDeltaTime);
@@ -113,33 +125,38 @@ class TweenEngine {
  private:
   friend class TweenBuilder;
   struct Hot;
-  struct Cold;
+  struct Slot;
   struct Chunk;
 
   TweenHandle Start(Getter getter, Setter setter, const float* end, int components, float duration);
   void SetCompletion(TweenHandle handle, Callback callback);
   Hot* Find(TweenHandle handle);
   const Hot* Find(TweenHandle handle) const;
-  Hot& HotAt(std::uint32_t index) const;
-  Cold& ColdAt(std::uint32_t index) const;
+  Slot& SlotAt(std::uint32_t index) const;
+  Chunk& ChunkOf(std::uint32_t index) const { return *chunks_[index >> kChunkBits]; }
+  static std::uint32_t InChunk(std::uint32_t index) { return index & (kChunkSize - 1); }
   std::uint32_t Allocate();
-  void Advance(std::uint32_t index, float deltaTime);
+  bool Advance(std::size_t at, float deltaTime);
+  bool Begin(std::size_t at);
   void Release(std::uint32_t index);
   void Recycle(std::uint32_t index);
+  std::size_t Compact(std::size_t from, std::size_t to, std::size_t first);
+  void MoveLive(std::size_t from, std::size_t to);
 
   template <TweenValue T> static constexpr int kComponents = sizeof(T) / sizeof(float);
   template <TweenValue T> static T Read(const float* components);
   template <TweenValue T> static void Write(const T& value, float* components);
 
   static constexpr std::uint32_t kChunkBits = 8;  // 256 slots per chunk; chunks never move
+  static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
   static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
 
+  std::vector<Hot> live_;  // the running tweens in start order (and ended ones not yet dropped)
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::uint32_t slotCount_ = 0;       // slots ever made
   std::uint32_t freeHead_ = kNoSlot;  // reusable slots, last released first
   std::uint32_t doneHead_ = kNoSlot;  // ended during the running Update; reusable after it
   std::size_t activeCount_ = 0;
-  std::uint64_t updateSerial_ = 0;  // Updates begun
   bool updating_ = false;
 };
 
@@ -158,10 +175,8 @@ template <TweenValue T> void TweenEngine::Write(const T& value, float* component
     for (int i = 0; i < kComponents<T>; ++i) components[i] = value[i];
 }
 
-template <TweenValue T, class G, class S>
-requires std::is_invocable_r_v < T, std::decay_t<G>
-& > &&std::is_invocable_v<std::decay_t<S>&, T> TweenBuilder TweenEngine::To(G&& getter, S&& setter, T end,
-                                                                            float duration) {
+template <TweenValue T, TweenGetter<T> G, TweenSetter<T> S>
+TweenBuilder TweenEngine::To(G&& getter, S&& setter, T end, float duration) {
   Getter get = [g = std::forward<G>(getter)](float* out) mutable { Write<T>(static_cast<T>(g()), out); };
   Setter set = [s = std::forward<S>(setter)](const float* value) mutable { s(Read<T>(value)); };
   float components[4] = {0, 0, 0, 0};
