@@ -47,7 +47,7 @@ enum class Ease : std::uint8_t {
 // Number of curves: every value from Ease::Linear up to this count minus one is a curve.
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 
-inline float Evaluate(Ease ease, float t) {
+[[gnu::always_inline]] inline float Evaluate(Ease ease, float t) {
   namespace c = easing_curves;
   if (!(t > 0.0f)) return 0.0f;  // also NaN
   if (t >= 1.0f) return 1.0f;

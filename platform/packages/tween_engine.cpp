@@ -84,20 +84,23 @@ std::uint32_t TweenEngine::Allocate() {
   return slotCount_++;
 }
 
-TweenHandle TweenEngine::Start(Getter getter, Setter setter, const float* end, int components,
-                               float duration) {
+TweenHandle TweenEngine::Start(Getter getter, TweenSetterCall call, Setter setter, const float* end,
+                               int components, float duration) {
   // Ended tweens wait in live_ for the next walk; drop them rather than grow past a warm size.
-  if (!updating_ && live_.size() == live_.capacity() && live_.size() > activeCount_)
-    live_.resize(Compact(0, live_.size(), 0));
+  if (!updating_ && live_.size() == live_.capacity() && live_.size() > activeCount_) Shrink(0, 0);
 
   const std::uint32_t index = Allocate();
   Chunk& chunk = ChunkOf(index);
   chunk.getter[InChunk(index)] = std::move(getter);
-  chunk.setter[InChunk(index)] = std::move(setter);
+  if (setter) {
+    chunk.setter[InChunk(index)] = std::move(setter);
+    call = TweenSetterCall::Through(&chunk.setter[InChunk(index)], components == 1);
+  }
   Slot& slot = chunk.slot[InChunk(index)];
   slot.position = static_cast<std::uint32_t>(live_.size());
   slot.delay = 0;
 
+  setters_.push_back(call);
   Hot& hot = live_.emplace_back();
   for (int i = 0; i < 4; ++i) hot.end[i] = end[i];
   hot.components = static_cast<std::uint8_t>(components);
@@ -177,30 +180,48 @@ void TweenEngine::Recycle(std::uint32_t index) {
 
 void TweenEngine::MoveLive(std::size_t from, std::size_t to) {
   live_[to] = live_[from];
+  setters_[to] = setters_[from];
   SlotAt(live_[to].slot).position = static_cast<std::uint32_t>(to);
 }
 
-// Moves the tweens of live_[from, to) that have not ended down to `first` on, in order; returns
-// the position after the last one moved.
-std::size_t TweenEngine::Compact(std::size_t from, std::size_t to, std::size_t first) {
-  for (std::size_t i = from; i < to; ++i) {
+// Moves the tweens from live_[from] on that have not ended down to `first` on, in order, and
+// drops the rest.
+void TweenEngine::Shrink(std::size_t from, std::size_t first) {
+  for (std::size_t i = from; i < live_.size(); ++i) {
     if (live_[i].flags & Hot::kEnded) continue;
     if (first != i) MoveLive(i, first);
     ++first;
   }
-  return first;
+  live_.resize(first);
+  setters_.resize(first);
 }
 
-// One tween's step; returns whether it goes on. Any callback may end this tween, destroy its
-// linked object or start tweens (moving live_), so each is checked again after a call out.
-inline bool TweenEngine::Advance(std::size_t at, float deltaTime) {
+bool TweenEngine::LinkGone(const Hot& hot) const {
+  return (hot.flags & Hot::kLinked) && SlotAt(hot.slot).link.expired();
+}
+
+// Passes the value at the tween's elapsed time to its setter: as glm::mix, start * (1 - e) +
+// end * e, component by component, with e the eased progress.
+[[gnu::always_inline]] inline void TweenEngine::Move(const Hot& hot, const TweenSetterCall& setter) {
+  const float e = Evaluate(hot.ease, hot.elapsed / hot.duration);
+  if (hot.components == 1) {
+    setter.ofFloat(setter.bytes, hot.start[0] * (1.0f - e) + hot.end[0] * e);
+  } else {
+    float value[4];
+    for (int i = 0; i < 4; ++i) value[i] = hot.start[i] * (1.0f - e) + hot.end[i] * e;
+    setter.ofComponents(setter.bytes, value);
+  }
+}
+
+// Any step: in the delay, at the start, moving, finishing. Any callback may end this tween,
+// destroy its linked object or start tweens (moving live_), so each is checked again after a
+// call out. Returns whether the tween goes on.
+[[gnu::noinline]] bool TweenEngine::Step(std::size_t at, float deltaTime) {
   Hot* hot = &live_[at];
   const std::uint32_t index = hot->slot;
   Chunk& chunk = ChunkOf(index);
-  Slot& slot = chunk.slot[InChunk(index)];
-  const auto linkGone = [&] { return (live_[at].flags & Hot::kLinked) && slot.link.expired(); };
-
-  if ((hot->flags & Hot::kLinked) && slot.link.expired()) return Release(index), false;
+  const Slot& slot = chunk.slot[InChunk(index)];
+  if (LinkGone(*hot)) return Release(index), false;
   hot->elapsed += deltaTime;
   if (!(hot->flags & Hot::kStarted)) {
     if (hot->elapsed < slot.delay) return true;
@@ -209,25 +230,17 @@ inline bool TweenEngine::Advance(std::size_t at, float deltaTime) {
   }
 
   if (hot->elapsed < hot->duration) {
-    // As glm::mix: start * (1 - e) + end * e, component by component.
-    const float e = Evaluate(hot->ease, hot->elapsed / hot->duration);
-    if (hot->components == 1) {
-      const float value = hot->start[0] * (1.0f - e) + hot->end[0] * e;
-      chunk.setter[InChunk(index)](&value);
-    } else {
-      float value[4];
-      for (int i = 0; i < 4; ++i) value[i] = hot->start[i] * (1.0f - e) + hot->end[i] * e;
-      chunk.setter[InChunk(index)](value);
-    }
+    Move(*hot, setters_[at]);
     return !(live_[at].flags & Hot::kEnded);
   }
 
-  // A zero duration finishes at once.
-  float value[4];
-  for (int i = 0; i < 4; ++i) value[i] = hot->end[i];
-  chunk.setter[InChunk(index)](value);
+  // The last step sets exactly the end value (a zero duration finishes at once).
+  float end[4];
+  for (int i = 0; i < 4; ++i) end[i] = hot->end[i];
+  if (hot->components == 1) setters_[at].ofFloat(setters_[at].bytes, end[0]);
+  else setters_[at].ofComponents(setters_[at].bytes, end);
   if (live_[at].flags & Hot::kEnded) return false;
-  const bool silent = linkGone();
+  const bool silent = LinkGone(live_[at]);
   Release(index);  // stale from here: the completion may start, kill or query tweens freely
   if (!silent && chunk.onComplete[InChunk(index)]) chunk.onComplete[InChunk(index)]();
   return false;
@@ -239,14 +252,13 @@ bool TweenEngine::Begin(std::size_t at) {
   Hot& hot = live_[at];
   const std::uint32_t index = hot.slot;
   Chunk& chunk = ChunkOf(index);
-  Slot& slot = chunk.slot[InChunk(index)];
-  hot.elapsed -= slot.delay;
+  hot.elapsed -= chunk.slot[InChunk(index)].delay;
   hot.flags |= Hot::kStarted;
   float start[4] = {0, 0, 0, 0};
   chunk.getter[InChunk(index)](start);
   Hot& after = live_[at];
   if (after.flags & Hot::kEnded) return false;
-  if ((after.flags & Hot::kLinked) && slot.link.expired()) return Release(index), false;
+  if (LinkGone(after)) return Release(index), false;
   for (int i = 0; i < 4; ++i) after.start[i] = start[i];
   return true;
 }
@@ -259,11 +271,23 @@ void TweenEngine::Update(float scaledDeltaTime, float unscaledDeltaTime) {
   const std::size_t count = live_.size();  // tweens started during this pass are appended behind
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    if (live_[i].flags & Hot::kEnded) continue;
+    const std::uint8_t flags = live_[i].flags;
+    if (flags & Hot::kEnded) continue;
     if (kept != i) MoveLive(i, kept);
-    if (Advance(kept, live_[kept].flags & Hot::kUnscaled ? unscaled : scaled)) ++kept;
+    Hot& hot = live_[kept];
+    const float deltaTime = flags & Hot::kUnscaled ? unscaled : scaled;
+    const float elapsed = hot.elapsed + deltaTime;
+    // The common step, here in the walk: a tween that moves and does not finish this frame. A
+    // setter that ends its own tween leaves it for the next walk to drop.
+    if ((flags & Hot::kStarted) && elapsed < hot.duration && !LinkGone(hot)) {
+      hot.elapsed = elapsed;
+      Move(hot, setters_[kept]);
+      ++kept;
+    } else if (Step(kept, deltaTime)) {
+      ++kept;
+    }
   }
-  live_.resize(Compact(count, live_.size(), kept));
+  Shrink(count, kept);
   updating_ = false;
   while (doneHead_ != kNoSlot) {
     const std::uint32_t index = doneHead_;

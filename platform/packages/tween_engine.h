@@ -42,14 +42,10 @@
 
 #include "platform/core/object.h"
 #include "platform/packages/easing.h"
+#include "platform/packages/tween_engine_setter.h"
 #include "platform/packages/tween_inline_function.h"
 
 namespace platform {
-
-// The kinds of value a tween moves.
-template <class T>
-concept TweenValue = std::same_as<T, float> || std::same_as<T, glm::vec2> || std::same_as<T, glm::vec3> ||
-    std::same_as<T, glm::vec4>;
 
 // A getter of a T tween: called with no argument, it returns the current value.
 template <class G, class T>
@@ -61,9 +57,6 @@ concept TweenGetter = std::is_invocable_r_v < T,
 template <class S, class T>
 concept TweenSetter = std::is_invocable_v < std::decay_t<S>
 &, T > ;
-
-// Room for the captures of each getter, setter and completion callback.
-inline constexpr std::size_t kTweenCallableBytes = 48;
 
 // Names one tween. A default handle names none; Kill and IsActive accept any handle.
 struct TweenHandle {
@@ -101,7 +94,7 @@ class TweenEngine {
  public:
   // Values pass as their components: a getter writes them, a setter reads them.
   using Getter = InlineFunction<void(float*), kTweenCallableBytes>;
-  using Setter = InlineFunction<void(const float*), kTweenCallableBytes>;
+  using Setter = TweenComponentSetter;
   using Callback = InlineFunction<void(), kTweenCallableBytes>;
 
   TweenEngine();
@@ -128,7 +121,9 @@ class TweenEngine {
   struct Slot;
   struct Chunk;
 
-  TweenHandle Start(Getter getter, Setter setter, const float* end, int components, float duration);
+  // Starts a tween whose setter `call` holds, or, if `setter` is not empty, one that calls `setter`.
+  TweenHandle Start(Getter getter, TweenSetterCall call, Setter setter, const float* end, int components,
+                    float duration);
   void SetCompletion(TweenHandle handle, Callback callback);
   Hot* Find(TweenHandle handle);
   const Hot* Find(TweenHandle handle) const;
@@ -136,22 +131,21 @@ class TweenEngine {
   Chunk& ChunkOf(std::uint32_t index) const { return *chunks_[index >> kChunkBits]; }
   static std::uint32_t InChunk(std::uint32_t index) { return index & (kChunkSize - 1); }
   std::uint32_t Allocate();
-  bool Advance(std::size_t at, float deltaTime);
+  bool LinkGone(const Hot& hot) const;
+  void Move(const Hot& hot, const TweenSetterCall& setter);
+  bool Step(std::size_t at, float deltaTime);
   bool Begin(std::size_t at);
   void Release(std::uint32_t index);
   void Recycle(std::uint32_t index);
-  std::size_t Compact(std::size_t from, std::size_t to, std::size_t first);
+  void Shrink(std::size_t from, std::size_t first);
   void MoveLive(std::size_t from, std::size_t to);
-
-  template <TweenValue T> static constexpr int kComponents = sizeof(T) / sizeof(float);
-  template <TweenValue T> static T Read(const float* components);
-  template <TweenValue T> static void Write(const T& value, float* components);
 
   static constexpr std::uint32_t kChunkBits = 8;  // 256 slots per chunk; chunks never move
   static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
   static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
 
   std::vector<Hot> live_;  // the running tweens in start order (and ended ones not yet dropped)
+  std::vector<TweenSetterCall> setters_;  // beside live_: the setter of each
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::uint32_t slotCount_ = 0;       // slots ever made
   std::uint32_t freeHead_ = kNoSlot;  // reusable slots, last released first
@@ -162,26 +156,21 @@ class TweenEngine {
 
 // ---- Templates
 
-template <TweenValue T> T TweenEngine::Read(const float* components) {
-  if constexpr (std::same_as<T, float>) return components[0];
-  else if constexpr (std::same_as<T, glm::vec2>) return T(components[0], components[1]);
-  else if constexpr (std::same_as<T, glm::vec3>) return T(components[0], components[1], components[2]);
-  else return T(components[0], components[1], components[2], components[3]);
-}
-
-template <TweenValue T> void TweenEngine::Write(const T& value, float* components) {
-  if constexpr (std::same_as<T, float>) components[0] = value;
-  else
-    for (int i = 0; i < kComponents<T>; ++i) components[i] = value[i];
-}
-
 template <TweenValue T, TweenGetter<T> G, TweenSetter<T> S>
 TweenBuilder TweenEngine::To(G&& getter, S&& setter, T end, float duration) {
+  using tween_values::Read, tween_values::Write, tween_values::kComponents;
   Getter get = [g = std::forward<G>(getter)](float* out) mutable { Write<T>(static_cast<T>(g()), out); };
-  Setter set = [s = std::forward<S>(setter)](const float* value) mutable { s(Read<T>(value)); };
   float components[4] = {0, 0, 0, 0};
   Write<T>(end, components);
-  return TweenBuilder(*this, Start(std::move(get), std::move(set), components, kComponents<T>, duration));
+  TweenSetterCall call;
+  Setter set;
+  if constexpr (HeldTweenSetter<std::decay_t<S>, T>) {
+    call = TweenSetterCall::Holding<T>(static_cast<const std::decay_t<S>&>(setter));
+  } else {
+    set = [s = std::forward<S>(setter)](const float* value) mutable { s(Read<T>(value)); };
+  }
+  return TweenBuilder(*this,
+                      Start(std::move(get), call, std::move(set), components, kComponents<T>, duration));
 }
 
 template <class F> TweenBuilder& TweenBuilder::OnComplete(F&& callback) {

@@ -64,15 +64,17 @@ template <class R, class... Args, std::size_t Bytes> class InlineFunction<R(Args
   }
 
  private:
+  // The arguments pass as the signature gives them (a float or a pointer in a register), not as
+  // references to them.
   struct Ops {
-    R (*invoke)(void*, Args&&...);
+    R (*invoke)(void*, Args...);
     void (*move)(void* from, void* to) noexcept;  // move-constructs at `to`, destroys `from`
     void (*destroy)(void*) noexcept;
   };
 
   template <class Fn>
   static constexpr Ops kOps = {
-      [](void* self, Args&&... args) -> R {
+      [](void* self, Args... args) -> R {
         return std::invoke(*static_cast<Fn*>(self), std::forward<Args>(args)...);
       },
       [](void* from, void* to) noexcept {
