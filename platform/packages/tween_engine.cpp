@@ -1,8 +1,9 @@
 // The running tweens and their per-frame step.
 //
 // Update walks `live_`, the running tweens packed in start order, and drops the ended ones as it
-// goes by moving each kept tween down over them, so the order of the others never changes and a
-// steady frame moves nothing. A tween keeps a slot for as long as it runs: its handle names the
+// goes by moving each kept tween down over them once it has stepped, so the order of the others
+// never changes and a steady frame moves nothing. While a tween steps, the places between the
+// kept ones and it hold no running tween. A tween keeps a slot for as long as it runs: its handle names the
 // slot, and the slot holds the generation, the tween's place in `live_` and the callables.
 //
 // Slots live in fixed chunks that never move, so a callback may start tweens (growing the
@@ -102,7 +103,7 @@ TweenHandle TweenEngine::Start(Getter getter, TweenSetterCall call, Setter sette
 
   setters_.push_back(call);
   Hot& hot = live_.emplace_back();
-  for (int i = 0; i < 4; ++i) hot.end[i] = end[i];
+  for (int i = 0; i < components; ++i) hot.end[i] = end[i];  // as many as written: no wide reload
   hot.components = static_cast<std::uint8_t>(components);
   hot.duration = NonNegative(duration);
   hot.slot = index;
@@ -259,7 +260,7 @@ bool TweenEngine::Begin(std::size_t at) {
   Hot& after = live_[at];
   if (after.flags & Hot::kEnded) return false;
   if (LinkGone(after)) return Release(index), false;
-  for (int i = 0; i < 4; ++i) after.start[i] = start[i];
+  for (int i = 0; i < after.components; ++i) after.start[i] = start[i];  // as many as written
   return true;
 }
 
@@ -271,19 +272,23 @@ void TweenEngine::Update(float scaledDeltaTime, float unscaledDeltaTime) {
   const std::size_t count = live_.size();  // tweens started during this pass are appended behind
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t flags = live_[i].flags;
+    Hot& hot = live_[i];
+    const std::uint8_t flags = hot.flags;
     if (flags & Hot::kEnded) continue;
-    if (kept != i) MoveLive(i, kept);
-    Hot& hot = live_[kept];
     const float deltaTime = flags & Hot::kUnscaled ? unscaled : scaled;
     const float elapsed = hot.elapsed + deltaTime;
     // The common step, here in the walk: a tween that moves and does not finish this frame. A
     // setter that ends its own tween leaves it for the next walk to drop.
+    bool goesOn = true;
     if ((flags & Hot::kStarted) && elapsed < hot.duration && !LinkGone(hot)) {
       hot.elapsed = elapsed;
-      Move(hot, setters_[kept]);
-      ++kept;
-    } else if (Step(kept, deltaTime)) {
+      Move(hot, setters_[i]);
+    } else {
+      goesOn = Step(i, deltaTime);
+    }
+    // Moved down only once it has stepped: a tween that ends this frame is never moved.
+    if (goesOn) {
+      if (kept != i) MoveLive(i, kept);
       ++kept;
     }
   }
