@@ -47,16 +47,16 @@
 
 namespace platform {
 
+// A getter or setter as the engine calls it once stored: an lvalue of its decayed type.
+template <class F> using TweenStoredCallable = std::decay_t<F>&;
+
 // A getter of a T tween: called with no argument, it returns the current value.
 template <class G, class T>
-concept TweenGetter = std::is_invocable_r_v < T,
-        std::decay_t<G>
-& > ;
+concept TweenGetter = std::is_invocable_r_v<T, TweenStoredCallable<G>>;
 
 // A setter of a T tween: called with the value to apply.
 template <class S, class T>
-concept TweenSetter = std::is_invocable_v < std::decay_t<S>
-&, T > ;
+concept TweenSetter = std::is_invocable_v<TweenStoredCallable<S>, T>;
 
 // Names one tween. A default handle names none; Kill and IsActive accept any handle.
 struct TweenHandle {

@@ -50,11 +50,15 @@ template <TweenValue T> void Write(const T& value, float* components) {
 
 }  // namespace tween_values
 
-// A setter that fits in the 8 bytes of a TweenSetterCall.
+// Small enough for the 8 bytes of a TweenSetterCall.
+template <class Fn>
+concept FitsTweenSetterCall = sizeof(Fn) <= 8 && alignof(Fn) <= 8;
+
+// A setter kept in a TweenSetterCall: it fits, copies as bytes, and calling it changes none of
+// its own bytes (the call runs on a copy).
 template <class Fn, class T>
 concept HeldTweenSetter =
-    sizeof(Fn) <= 8 &&
-    alignof(Fn) <= 8 && std::is_trivially_copyable_v<Fn>&& std::is_invocable_v<const Fn&, T>;
+    FitsTweenSetterCall<Fn> && std::is_trivially_copyable_v<Fn> && std::invocable<const Fn&, T>;
 
 struct TweenSetterCall {
   using OfFloat = void (*)(const void* bytes, float value);
