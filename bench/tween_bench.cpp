@@ -127,33 +127,30 @@ void BM_EngineBesideHandLoop(benchmark::State& state) {
     engine.To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, kForever).SetEase(Ease::OutCubic);
     hand[i] = {0, kForever, 0, 1, &handValues[i]};
     float* c = &calledValues[i];
-    called[i] = {0, kForever,       0,
-                 1, Ease::OutCubic, platform::TweenSetterCall::Holding<float>([c](float x) { *c = x; })};
+    const auto setter = platform::TweenSetterCall::Holding<float>([c](float x) { *c = x; });
+    called[i] = {0, kForever, 0, 1, Ease::OutCubic, setter};
   }
   engine.Update(kFrame, kFrame);  // started: from here on each update only advances
   const int repeats = static_cast<int>(std::max<std::size_t>(1, 1000000 / count));
   double handSeconds = std::numeric_limits<double>::infinity();
   double calledSeconds = handSeconds;
   double engineSeconds = handSeconds;
+  auto handPass = [&] {
+    HandLoop(hand, kFrame);
+    benchmark::ClobberMemory();
+  };
+  auto calledPass = [&] {
+    CalledLoop(called, kFrame);
+    benchmark::ClobberMemory();
+  };
+  auto enginePass = [&] {
+    engine.Update(kFrame, kFrame);
+    benchmark::ClobberMemory();
+  };
   for (auto _ : state) {
-    handSeconds = std::min(handSeconds, SecondsPerRun(
-                                            [&] {
-                                              HandLoop(hand, kFrame);
-                                              benchmark::ClobberMemory();
-                                            },
-                                            repeats));
-    calledSeconds = std::min(calledSeconds, SecondsPerRun(
-                                                [&] {
-                                                  CalledLoop(called, kFrame);
-                                                  benchmark::ClobberMemory();
-                                                },
-                                                repeats));
-    engineSeconds = std::min(engineSeconds, SecondsPerRun(
-                                                [&] {
-                                                  engine.Update(kFrame, kFrame);
-                                                  benchmark::ClobberMemory();
-                                                },
-                                                repeats));
+    handSeconds = std::min(handSeconds, SecondsPerRun(handPass, repeats));
+    calledSeconds = std::min(calledSeconds, SecondsPerRun(calledPass, repeats));
+    engineSeconds = std::min(engineSeconds, SecondsPerRun(enginePass, repeats));
   }
   const double perTween = 1e9 / static_cast<double>(count);
   state.counters["engine_ns"] = engineSeconds * perTween;

@@ -1,17 +1,19 @@
 // The running tweens and their per-frame step.
 //
-// Update walks `live_`, the running tweens packed in start order, and drops the ended ones as it
-// goes by moving each kept tween down over them once it has stepped, so the order of the others
-// never changes and a steady frame moves nothing. While a tween steps, the places between the
-// kept ones and it hold no running tween. A tween keeps a slot for as long as it runs: its handle names the
-// slot, and the slot holds the generation, the tween's place in `live_` and the callables.
+// Update walks `live_`, the running tweens packed in start order, with `setters_` beside it, and
+// drops the ended ones as it goes: each tween that goes on moves down over them once it has
+// stepped, so the order of the others never changes and a steady frame moves nothing. While a
+// tween steps, the places between the kept ones and it hold no running tween.
 //
-// Slots live in fixed chunks that never move, so a callback may start tweens (growing the
-// tables) while its own callable is running; `live_` may grow too, so the walk holds indices
-// into it, never references, across a call out. A tween that ends during Update keeps its
-// callables until that Update is over and only then frees its slot: a setter or completion that
-// kills its own tween never destroys itself mid-call, and no new tween takes its slot in the same
-// pass. Tweens started during Update are appended behind the ones this pass walks.
+// A tween keeps a slot for as long as it runs: its handle names the slot, and the slot holds the
+// generation, the tween's place in `live_`, its delay, its link and its callables (a setter too
+// large for `setters_` included). Slots live in fixed chunks that never move, so a callback may
+// start tweens (growing the tables) while its own callable is running; `live_` may grow too, so
+// the walk holds indices into it, never references, across a call out. A tween that ends during
+// Update keeps its callables until that Update is over and only then frees its slot: a setter or
+// completion that kills its own tween never destroys itself mid-call, and no new tween takes its
+// slot in the same pass. Tweens started during Update are appended behind the ones this pass
+// walks.
 #include "platform/packages/tween_engine.h"
 
 namespace platform {
@@ -42,7 +44,8 @@ struct TweenEngine::Slot {
   std::weak_ptr<const void> link;
 };
 
-// The callables of each slot, each kind in an array of its own: the walk reads setters only.
+// The slots and their callables, each kind in an array of its own. The walk reads none of it for a
+// tween whose setter is held in `setters_` and that is not linked.
 struct TweenEngine::Chunk {
   Setter setter[kChunkSize];
   Getter getter[kChunkSize];
