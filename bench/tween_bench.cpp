@@ -1,10 +1,13 @@
 // Tween engine costs: one Update with many running tweens (floats, and colours as vec4), and
 // the churn of starting tweens and running them to completion; and the engine beside a hand
-// loop of the same easing and write (`engine_vs_hand`, measured in one run).
+// loop of the same easing and write (`engine_vs_hand`, measured in one run), and beside the same
+// hand loop paying what no engine of type-erased setters avoids: the ease read per tween and
+// the setter called through a pointer (`engine_vs_floor`).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -88,41 +91,74 @@ void HandLoop(std::vector<HandTween>& tweens, float dt) {
   }
 }
 
+// The hand loop with the ease read per tween and the write made by a setter called through a
+// pointer, as the engine calls it.
+struct CalledTween {
+  float elapsed, duration, from, to;
+  Ease ease;
+  platform::TweenSetterCall setter;
+};
+
+void CalledLoop(std::vector<CalledTween>& tweens, float dt) {
+  for (CalledTween& tween : tweens) {
+    tween.elapsed += dt;
+    const float t = std::min(tween.elapsed / tween.duration, 1.0f);
+    tween.setter.ofFloat(tween.setter.bytes,
+                         tween.from + (tween.to - tween.from) * platform::Evaluate(tween.ease, t));
+  }
+}
+
 template <class Run> double SecondsPerRun(Run&& run, int repeats) {
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < repeats; ++i) run();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
 }
 
+// Each iteration times a block of each loop back to back, so all three see the same machine;
+// the fastest block of each counts, as the least disturbed by other work on the machine.
 void BM_EngineBesideHandLoop(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   TweenEngine engine;
-  std::vector<float> values(count), handValues(count);
+  std::vector<float> values(count), handValues(count), calledValues(count);
   std::vector<HandTween> hand(count);
+  std::vector<CalledTween> called(count);
   for (std::size_t i = 0; i < count; ++i) {
     float* v = &values[i];
     engine.To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, kForever).SetEase(Ease::OutCubic);
     hand[i] = {0, kForever, 0, 1, &handValues[i]};
+    float* c = &calledValues[i];
+    const auto setter = platform::TweenSetterCall::Holding<float>([c](float x) { *c = x; });
+    called[i] = {0, kForever, 0, 1, Ease::OutCubic, setter};
   }
   engine.Update(kFrame, kFrame);  // started: from here on each update only advances
-  const int repeats = static_cast<int>(std::max<std::size_t>(1, 2000000 / count));
-  const double handSeconds = SecondsPerRun(
-      [&] {
-        HandLoop(hand, kFrame);
-        benchmark::ClobberMemory();
-      },
-      repeats);
-  double engineSeconds = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+  const int repeats = static_cast<int>(std::max<std::size_t>(1, 1000000 / count));
+  double handSeconds = std::numeric_limits<double>::infinity();
+  double calledSeconds = handSeconds;
+  double engineSeconds = handSeconds;
+  auto handPass = [&] {
+    HandLoop(hand, kFrame);
+    benchmark::ClobberMemory();
+  };
+  auto calledPass = [&] {
+    CalledLoop(called, kFrame);
+    benchmark::ClobberMemory();
+  };
+  auto enginePass = [&] {
     engine.Update(kFrame, kFrame);
     benchmark::ClobberMemory();
-    engineSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    handSeconds = std::min(handSeconds, SecondsPerRun(handPass, repeats));
+    calledSeconds = std::min(calledSeconds, SecondsPerRun(calledPass, repeats));
+    engineSeconds = std::min(engineSeconds, SecondsPerRun(enginePass, repeats));
   }
-  engineSeconds /= static_cast<double>(state.iterations());
-  state.counters["engine_ns"] = engineSeconds / static_cast<double>(count) * 1e9;
-  state.counters["hand_ns"] = handSeconds / static_cast<double>(count) * 1e9;
+  const double perTween = 1e9 / static_cast<double>(count);
+  state.counters["engine_ns"] = engineSeconds * perTween;
+  state.counters["hand_ns"] = handSeconds * perTween;
+  state.counters["floor_ns"] = calledSeconds * perTween;
   state.counters["engine_vs_hand"] = engineSeconds / handSeconds;
+  state.counters["engine_vs_floor"] = engineSeconds / calledSeconds;
+  state.counters["floor_vs_hand"] = calledSeconds / handSeconds;
 }
 BENCHMARK(BM_EngineBesideHandLoop)->Arg(1000)->Arg(10000)->Arg(100000);
 

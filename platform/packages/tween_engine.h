@@ -20,11 +20,14 @@
 //   completion call, once that object is destroyed.
 // - Callbacks may start and kill tweens (their own included) during Update; a tween started
 //   during Update first moves on the next Update.
-// - Once warm, starting and finishing tweens allocates nothing: tweens live in reused slots and
-//   their callables are stored inline (at most kTweenCallableBytes of capture each).
-// Layout: what Update reads for every tween (times, start, end, ease, flags) is packed apart from
-// the callables, and a tween moves only as many components as its value has (a float tween
-// computes one), so an Update walks little memory per tween.
+// - Tweens move in the order they were started; a tween that ends leaves that order without
+//   changing the order of the others.
+// - Once warm, starting and finishing tweens allocates nothing: the running tweens live in one
+//   reused packed array, their callables in reused slots, stored inline (at most
+//   kTweenCallableBytes of capture each).
+// Layout: Update walks only the running tweens, packed in start order; what it reads for each
+// (times, start, end, ease, flags: 48 bytes) lies apart from the callables, and a float tween
+// computes and passes one float, so an Update walks little memory per tween.
 // Bad input changes nothing harmful: a negative or NaN duration or delay counts as zero, and a
 // negative or NaN frame time as no time.
 #include <concepts>
@@ -39,17 +42,21 @@
 
 #include "platform/core/object.h"
 #include "platform/packages/easing.h"
+#include "platform/packages/tween_engine_setter.h"
 #include "platform/packages/tween_inline_function.h"
 
 namespace platform {
 
-// The kinds of value a tween moves.
-template <class T>
-concept TweenValue = std::same_as<T, float> || std::same_as<T, glm::vec2> || std::same_as<T, glm::vec3> ||
-    std::same_as<T, glm::vec4>;
+// A getter or setter as the engine calls it once stored: an lvalue of its decayed type.
+template <class F> using TweenStoredCallable = std::decay_t<F>&;
 
-// Room for the captures of each getter, setter and completion callback.
-inline constexpr std::size_t kTweenCallableBytes = 48;
+// A getter of a T tween: called with no argument, it returns the current value.
+template <class G, class T>
+concept TweenGetter = std::is_invocable_r_v<T, TweenStoredCallable<G>>;
+
+// A setter of a T tween: called with the value to apply.
+template <class S, class T>
+concept TweenSetter = std::is_invocable_v<TweenStoredCallable<S>, T>;
 
 // Names one tween. A default handle names none; Kill and IsActive accept any handle.
 struct TweenHandle {
@@ -87,7 +94,7 @@ class TweenEngine {
  public:
   // Values pass as their components: a getter writes them, a setter reads them.
   using Getter = InlineFunction<void(float*), kTweenCallableBytes>;
-  using Setter = InlineFunction<void(const float*), kTweenCallableBytes>;
+  using Setter = TweenComponentSetter;
   using Callback = InlineFunction<void(), kTweenCallableBytes>;
 
   TweenEngine();
@@ -96,10 +103,8 @@ class TweenEngine {
   TweenEngine& operator=(const TweenEngine&) = delete;
 
   // Starts a tween toward `end` lasting `duration` seconds; linear, no delay, scaled time.
-  template <TweenValue T, class G, class S>
-  requires std::is_invocable_r_v < T, std::decay_t<G>
-  & > &&std::is_invocable_v<std::decay_t<S>&, T> TweenBuilder To(G&& getter, S&& setter, T end,
-                                                                 float duration);
+  template <TweenValue T, TweenGetter<T> G, TweenSetter<T> S>
+  TweenBuilder To(G&& getter, S&& setter, T end, float duration);
 
   // Advances every tween by the frame time of its mode. Called once per frame by the world.
   void Update(float scaledDeltaTime, float unscaledDeltaTime);
@@ -113,60 +118,59 @@ class TweenEngine {
  private:
   friend class TweenBuilder;
   struct Hot;
-  struct Cold;
+  struct Slot;
   struct Chunk;
 
-  TweenHandle Start(Getter getter, Setter setter, const float* end, int components, float duration);
+  // Starts a tween whose setter `call` holds, or, if `setter` is not empty, one that calls `setter`.
+  TweenHandle Start(Getter getter, TweenSetterCall call, Setter setter, const float* end, int components,
+                    float duration);
   void SetCompletion(TweenHandle handle, Callback callback);
   Hot* Find(TweenHandle handle);
   const Hot* Find(TweenHandle handle) const;
-  Hot& HotAt(std::uint32_t index) const;
-  Cold& ColdAt(std::uint32_t index) const;
+  Slot& SlotAt(std::uint32_t index) const;
+  Chunk& ChunkOf(std::uint32_t index) const { return *chunks_[index >> kChunkBits]; }
+  static std::uint32_t InChunk(std::uint32_t index) { return index & (kChunkSize - 1); }
   std::uint32_t Allocate();
-  void Advance(std::uint32_t index, float deltaTime);
+  bool LinkGone(const Hot& hot) const;
+  void Move(const Hot& hot, const TweenSetterCall& setter);
+  bool Step(std::size_t at, float deltaTime);
+  bool Begin(std::size_t at);
   void Release(std::uint32_t index);
   void Recycle(std::uint32_t index);
-
-  template <TweenValue T> static constexpr int kComponents = sizeof(T) / sizeof(float);
-  template <TweenValue T> static T Read(const float* components);
-  template <TweenValue T> static void Write(const T& value, float* components);
+  void Shrink(std::size_t from, std::size_t first);
+  void MoveLive(std::size_t from, std::size_t to);
 
   static constexpr std::uint32_t kChunkBits = 8;  // 256 slots per chunk; chunks never move
+  static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
   static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
 
+  std::vector<Hot> live_;  // the running tweens in start order (and ended ones not yet dropped)
+  std::vector<TweenSetterCall> setters_;  // beside live_: the setter of each
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::uint32_t slotCount_ = 0;       // slots ever made
   std::uint32_t freeHead_ = kNoSlot;  // reusable slots, last released first
   std::uint32_t doneHead_ = kNoSlot;  // ended during the running Update; reusable after it
   std::size_t activeCount_ = 0;
-  std::uint64_t updateSerial_ = 0;  // Updates begun
   bool updating_ = false;
 };
 
 // ---- Templates
 
-template <TweenValue T> T TweenEngine::Read(const float* components) {
-  if constexpr (std::same_as<T, float>) return components[0];
-  else if constexpr (std::same_as<T, glm::vec2>) return T(components[0], components[1]);
-  else if constexpr (std::same_as<T, glm::vec3>) return T(components[0], components[1], components[2]);
-  else return T(components[0], components[1], components[2], components[3]);
-}
-
-template <TweenValue T> void TweenEngine::Write(const T& value, float* components) {
-  if constexpr (std::same_as<T, float>) components[0] = value;
-  else
-    for (int i = 0; i < kComponents<T>; ++i) components[i] = value[i];
-}
-
-template <TweenValue T, class G, class S>
-requires std::is_invocable_r_v < T, std::decay_t<G>
-& > &&std::is_invocable_v<std::decay_t<S>&, T> TweenBuilder TweenEngine::To(G&& getter, S&& setter, T end,
-                                                                            float duration) {
+template <TweenValue T, TweenGetter<T> G, TweenSetter<T> S>
+TweenBuilder TweenEngine::To(G&& getter, S&& setter, T end, float duration) {
+  using tween_values::Read, tween_values::Write, tween_values::kComponents;
   Getter get = [g = std::forward<G>(getter)](float* out) mutable { Write<T>(static_cast<T>(g()), out); };
-  Setter set = [s = std::forward<S>(setter)](const float* value) mutable { s(Read<T>(value)); };
   float components[4] = {0, 0, 0, 0};
   Write<T>(end, components);
-  return TweenBuilder(*this, Start(std::move(get), std::move(set), components, kComponents<T>, duration));
+  TweenSetterCall call;
+  Setter set;
+  if constexpr (HeldTweenSetter<std::decay_t<S>, T>) {
+    call = TweenSetterCall::Holding<T>(static_cast<const std::decay_t<S>&>(setter));
+  } else {
+    set = [s = std::forward<S>(setter)](const float* value) mutable { s(Read<T>(value)); };
+  }
+  return TweenBuilder(*this,
+                      Start(std::move(get), call, std::move(set), components, kComponents<T>, duration));
 }
 
 template <class F> TweenBuilder& TweenBuilder::OnComplete(F&& callback) {

@@ -14,6 +14,12 @@ namespace platform {
 
 template <class Signature, std::size_t Bytes> class InlineFunction;
 
+// A callable that an InlineFunction `Self` of result R and arguments Args can be made from: any
+// callable of that signature other than another `Self`.
+template <class F, class Self, class R, class... Args>
+concept InlineFunctionTarget =
+    !std::is_same_v<std::remove_cvref_t<F>, Self> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>;
+
 template <class R, class... Args, std::size_t Bytes> class InlineFunction<R(Args...), Bytes> {
  public:
   static constexpr std::size_t kCapacity = Bytes;
@@ -21,10 +27,8 @@ template <class R, class... Args, std::size_t Bytes> class InlineFunction<R(Args
   InlineFunction() noexcept = default;
   InlineFunction(std::nullptr_t) noexcept {}
 
-  template <class F>
-  requires(!std::is_same_v<std::remove_cvref_t<F>, InlineFunction> &&
-           std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-      InlineFunction(F&& f) {  // implicit, like std::function
+  template <InlineFunctionTarget<InlineFunction, R, Args...> F>
+  InlineFunction(F&& f) {  // implicit, like std::function
     using Fn = std::decay_t<F>;
     static_assert(sizeof(Fn) <= Bytes,
                   "callable too large for InlineFunction: capture less (a pointer, an index)");
@@ -64,15 +68,17 @@ template <class R, class... Args, std::size_t Bytes> class InlineFunction<R(Args
   }
 
  private:
+  // The arguments pass as the signature gives them (a float or a pointer in a register), not as
+  // references to them.
   struct Ops {
-    R (*invoke)(void*, Args&&...);
+    R (*invoke)(void*, Args...);
     void (*move)(void* from, void* to) noexcept;  // move-constructs at `to`, destroys `from`
     void (*destroy)(void*) noexcept;
   };
 
   template <class Fn>
   static constexpr Ops kOps = {
-      [](void* self, Args&&... args) -> R {
+      [](void* self, Args... args) -> R {
         return std::invoke(*static_cast<Fn*>(self), std::forward<Args>(args)...);
       },
       [](void* from, void* to) noexcept {

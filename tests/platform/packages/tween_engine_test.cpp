@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 // Every allocation of this test program is counted, so the steady-state test can see that
@@ -415,6 +416,123 @@ TEST(TweenEngineAllocations, StartingAndFinishingTweensAllocatesNothingOnceWarm)
 
   EXPECT_EQ(allocations, 0u);
   EXPECT_EQ(completions, 2 * kCount);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Each Update moves the running tweens in the order they were started, whatever ended between:
+// a tween started into a freed slot still comes after every older tween, and the tweens
+// behind one that ends keep their order.
+TEST(TweenEngineOrder, TweensMoveAndCompleteInStartOrderWhateverEndsBetween) {
+  TweenEngine engine;
+  std::string moves;  // one letter per setter call, "|" at each completion
+  auto tween = [&](char name, float duration) {
+    return engine.To<float>([] { return 0.0f; }, [&moves, name](float) { moves += name; }, 1.0f, duration)
+        .OnComplete([&moves, name] { moves += std::string("|") + name; });
+  };
+  const TweenHandle a = tween('a', 0.5f);  // finishes in the second Update
+  const TweenHandle b = tween('b', 10);
+  tween('c', 10);
+  tween('d', 10);
+  engine.Update(0.25f, 0.25f);
+  EXPECT_EQ(moves, "abcd");
+
+  engine.Kill(b);
+  const TweenHandle e = tween('e', 10);
+  ASSERT_EQ(e.index, b.index);  // the freed slot, ahead of c and d in the slots
+  moves.clear();
+  engine.Update(0.25f, 0.25f);
+  EXPECT_EQ(moves, "a|acde");
+  EXPECT_FALSE(engine.IsActive(a));
+
+  // Started from a completion during Update: behind all of them, from the next Update on.
+  engine.To<float>([] { return 0.0f; }, [&moves](float) { moves += 'f'; }, 1.0f, 0.0f).OnComplete([&] {
+    moves += "|f";
+    tween('g', 10);
+  });
+  tween('h', 10);
+  moves.clear();
+  engine.Update(0.25f, 0.25f);
+  EXPECT_EQ(moves, "cdef|fh");
+  moves.clear();
+  engine.Update(0.25f, 0.25f);
+  EXPECT_EQ(moves, "cdehg");
+}
+
+// A setter small enough to be stored beside the running tweens starts so many tweens that the
+// tables grow and move, then goes on using its own capture.
+TEST(TweenEngineGrowth, SmallSetterThatGrowsTheTablesKeepsItsCapture) {
+  struct Context {
+    TweenEngine engine;
+    std::vector<float> values = std::vector<float>(3000);
+    std::vector<float> sets;
+  } context;
+  Context* c = &context;
+  context.engine.To<float>([] { return 0.0f; },
+                           [c](float v) {
+                             for (float& value : c->values)
+                               c->engine.To<float>([&value] { return value; },
+                                                   [&value](float x) { value = x; }, 1.0f, 0.0f);
+                             c->sets.push_back(v);  // read through the capture after the tables moved
+                           },
+                           1.0f, 1.0f);
+
+  context.engine.Update(0.5f, 0.5f);
+  EXPECT_EQ(context.sets, std::vector<float>{0.5f});
+  EXPECT_EQ(context.engine.ActiveCount(), 3001u);
+  context.engine.Update(0.25f, 0.25f);
+  EXPECT_EQ(context.sets.size(), 2u);
+  EXPECT_EQ(context.values.front(), 1.0f);
+  EXPECT_EQ(context.values.back(), 1.0f);
+}
+
+std::vector<int> g_counts;
+
+// A setter that changes its own captures (mutable) keeps those changes from frame to frame.
+TEST(TweenEngineGrowth, MutableSetterKeepsItsStateAcrossFrames) {
+  TweenEngine engine;
+  g_counts.clear();
+  engine.To<float>([] { return 0.0f; }, [n = 0](float) mutable { g_counts.push_back(++n); }, 1.0f, 1.0f);
+  for (int frame = 0; frame < 3; ++frame) engine.Update(0.25f, 0.25f);
+  EXPECT_EQ(g_counts, (std::vector<int>{1, 2, 3}));
+}
+
+// Tweens killed between Updates leave their places for the next walk to drop; starting more
+// before that reuses the places rather than growing past the warm size.
+TEST(TweenEngineAllocations, KillingAndStartingBetweenUpdatesAllocatesNothingOnceWarm) {
+  constexpr std::size_t kCount = 500;
+  TweenEngine engine;
+  std::vector<float> values(kCount);
+  std::vector<TweenHandle> handles(kCount);
+  auto startAll = [&] {
+    for (std::size_t i = 0; i < kCount; ++i)
+      handles[i] = engine.To<float>([&values, i] { return values[i]; },
+                                    [&values, i](float v) { values[i] = v; }, 1.0f, 1.0f);
+  };
+  auto rounds = [&] {
+    for (int round = 0; round < 20; ++round) {
+      if (round % 2 == 0) engine.KillAll();
+      else
+        for (std::size_t i = 0; i < kCount; i += 2) engine.Kill(handles[i]);
+      startAll();
+    }
+  };
+  startAll();
+  rounds();  // warm: the largest number running is kCount + kCount / 2
+
+  const std::size_t before = g_allocations;
+  rounds();
+  EXPECT_EQ(g_allocations - before, 0u);
+
+  engine.Update(0.5f, 0.5f);
+  EXPECT_EQ(engine.ActiveCount(), kCount + kCount / 2);
+  // Where an older tween of the same value survived, it moved first and the newer one started
+  // from there.
+  for (std::size_t i = 0; i < kCount; ++i) ASSERT_EQ(values[i], i % 2 == 1 ? 0.75f : 0.5f) << i;
 }
 
 }  // namespace
