@@ -7,7 +7,8 @@
 namespace platform::gl {
 namespace {
 
-constexpr std::array<int, kDetailLevelCount> kSegments = {48, 32, 24, 16, 12, 8};
+// Multiples of four: every level reaches the primitive's bounds on both axes across.
+constexpr std::array<int, kDetailLevelCount> kSegments = {48, 32, 24, 16, 12, 8, 4};
 
 // The largest radius (pixels) a level draws within the tolerance: a regular polygon of n sides
 // inscribed in a circle of radius r lies at most r (1 - cos(pi / n)) inside it.

@@ -8,7 +8,7 @@
 
 namespace platform::gl {
 
-inline constexpr int kDetailLevelCount = 6;
+inline constexpr int kDetailLevelCount = 7;
 // How far (pixels) a level's polygon outline may fall inside the circle it stands for: below
 // what multisampling shows.
 inline constexpr float kOutlineTolerancePixels = 1.0f / 3.0f;
