@@ -65,7 +65,10 @@ int TextDrawer::Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& t
 }
 
 void TextDrawer::BeginFrame() {
-  std::erase_if(cache_, [this](const auto& entry) { return entry.second.lastFrame < frame_; });
+  // Going over every label costs about as much as adding them, so forgetting waits for a round
+  // number of frames; an entry kept a little longer is harmless (it is checked before use).
+  if (frame_ % kFramesBetweenPurges == 0)
+    std::erase_if(cache_, [this](const auto& entry) { return entry.second.lastFrame < frame_; });
   ++frame_;
 }
 

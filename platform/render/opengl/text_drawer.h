@@ -35,7 +35,8 @@ class TextDrawer {
   // a label outside it adds nothing.
   int Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& toSpace, const std::optional<Rect>& box,
           float alpha, const SceneView* cull = nullptr);
-  // Call once a frame before any label is added: forgets the quads of labels last frame did not add.
+  // Call once a frame before any label is added: now and then forgets the quads of labels that
+  // the last frame did not add.
   void BeginFrame();
 
   FontAtlas& Font() { return font_; }
@@ -63,6 +64,8 @@ class TextDrawer {
   };
   void Layout(CachedLabel& cached, const TextLabel& label, const glm::mat4& toSpace,
               const std::optional<Rect>& box, float alpha);
+
+  static constexpr std::uint64_t kFramesBetweenPurges = 64;
 
   FontAtlas font_;
   AtlasTexture texture_;
