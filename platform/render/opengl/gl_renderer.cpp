@@ -57,7 +57,7 @@ class Passes {
     });
   }
 
-  std::array<GlMesh, static_cast<std::size_t>(kMeshKindCount * kDetailLevelCount)> primitives;
+  std::array<GlMesh, static_cast<std::size_t>(kMeshKindCount* kDetailLevelCount)> primitives;
   std::deque<GlMesh> tubes;
   LitPass lit;
   PostProcess post;

@@ -26,7 +26,8 @@ Extent ExtentOf(MeshKind kind, const glm::mat4& model) {
                         glm::length(glm::vec3(model[2]))};
   const Bounds local = PrimitiveBounds(kind);
   const float corner = glm::length(glm::max(glm::abs(local.Min()), glm::abs(local.Max())));
-  const float across = kind == MeshKind::Sphere ? std::max({scale.x, scale.y, scale.z}) : std::max(scale.x, scale.z);
+  const float across =
+      kind == MeshKind::Sphere ? std::max({scale.x, scale.y, scale.z}) : std::max(scale.x, scale.z);
   return {glm::vec3(model[3]), corner * std::max({scale.x, scale.y, scale.z}), 0.5f * across};
 }
 
@@ -78,8 +79,7 @@ void MeshBatches::Clear() {
   culled_ = 0;
 }
 
-template <class R>
-void MeshBatches::CollectKind(const World& world, const SceneView& view) {
+template <class R> void MeshBatches::CollectKind(const World& world, const SceneView& view) {
   world.template ForEachObjectOfType<R>([&](const R& renderer) {
     if (!renderer.IsVisible()) return;
     const auto kind = static_cast<std::size_t>(renderer.mesh);
@@ -91,10 +91,8 @@ void MeshBatches::CollectKind(const World& world, const SceneView& view) {
     const float pixelsPerUnit = view.PixelsPerUnitAt(extent.center);
     const bool shown = !view.Outside(extent.center, extent.bound);
     // The outline reaches its width in pixels beyond the mesh.
-    const bool outlineShown =
-        outline && (shown || !view.Outside(extent.center, extent.bound + (pixelsPerUnit > 0
-                                                                              ? outline->OutlineWidth() / pixelsPerUnit
-                                                                              : 0)));
+    const float outlineReach = outline && pixelsPerUnit > 0 ? outline->OutlineWidth() / pixelsPerUnit : 0;
+    const bool outlineShown = outline && (shown || !view.Outside(extent.center, extent.bound + outlineReach));
     if (!shown) ++culled_;
     if (!shown && !outlineShown) return;
     const int detail = DetailOf(renderer.mesh, extent, pixelsPerUnit);

@@ -48,8 +48,7 @@ class MeshBatches {
   int Culled() const { return culled_; }
 
  private:
-  template <class R>
-  void CollectKind(const World& world, const SceneView& view);
+  template <class R> void CollectKind(const World& world, const SceneView& view);
 
   static constexpr std::size_t kSlots = static_cast<std::size_t>(kMeshKindCount * kDetailLevelCount);
   std::array<MeshBatch, kSlots> opaque_{}, outlines_{};

@@ -1,5 +1,6 @@
 #include "platform/render/opengl/mesh_detail.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -24,7 +25,7 @@ struct Limits {
 }  // namespace
 
 int SegmentsOf(int detail) {
-  return kSegments[static_cast<std::size_t>(detail < 0 ? 0 : detail >= kDetailLevelCount ? kDetailLevelCount - 1 : detail)];
+  return kSegments[static_cast<std::size_t>(std::clamp(detail, 0, kDetailLevelCount - 1))];
 }
 
 bool HasDetailLevels(MeshKind kind) {

@@ -67,9 +67,7 @@ void AddArc(std::vector<ProfilePoint>& profile, float radius, float centerY, flo
 
 // Steps from pole to pole: the finest level keeps its finer rings (the meridians bend the
 // light of the highlight, close up); coarser levels step as finely along as around.
-int RingsOf(int detail) {
-  return detail == 0 ? 32 : std::max(SegmentsOf(detail) / 2, 2);
-}
+int RingsOf(int detail) { return detail == 0 ? 32 : std::max(SegmentsOf(detail) / 2, 2); }
 
 MeshData Sphere(int detail) {
   MeshData mesh;

@@ -66,7 +66,8 @@ void ReadFrustum(SceneView& view) {
     for (int side = 0; side < 2; ++side) {
       const glm::vec4 plane = side == 0 ? m[3] + m[axis] : m[3] - m[axis];
       const float length = glm::length(glm::vec3(plane));
-      view.frustum[static_cast<std::size_t>(axis * 2 + side)] = length > 0 ? plane / length : glm::vec4(0, 0, 0, 1);
+      view.frustum[static_cast<std::size_t>(axis * 2 + side)] =
+          length > 0 ? plane / length : glm::vec4(0, 0, 0, 1);
     }
 }
 
@@ -87,9 +88,9 @@ bool SceneView::Outside(glm::vec3 center, float radius) const {
 }
 
 float SceneView::PixelsPerUnitAt(glm::vec3 world) const {
-  const float w = glm::dot(glm::vec4(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3],
-                                     viewProjection[3][3]),
-                           glm::vec4(world, 1));
+  const float w = glm::dot(
+      glm::vec4(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3], viewProjection[3][3]),
+      glm::vec4(world, 1));
   if (w <= 1e-6f) return 0;
   return projection[1][1] * static_cast<float>(viewport.y) * 0.5f / w;
 }

@@ -105,8 +105,8 @@ void WorldQuads::Texts(const World& world, const SceneView& view, RenderStats& s
     // On a rectangle transform the text is laid out in its rectangle, else about the origin.
     const RectTransform* rect = label->rectTransform();
     const std::optional<Rect> box = rect ? std::optional<Rect>(rect->Rect()) : std::nullopt;
-    stats.textGlyphs +=
-        text_.Add(batch_, *label, label->transform().LocalToWorld(), box, GroupAlpha(label->sceneObject()), &view);
+    stats.textGlyphs += text_.Add(batch_, *label, label->transform().LocalToWorld(), box,
+                                  GroupAlpha(label->sceneObject()), &view);
   });
 }
 
