@@ -29,9 +29,17 @@ class Passes {
  public:
   Passes() {
     for (int kind = 0; kind < kMeshKindCount; ++kind)
-      primitives[static_cast<std::size_t>(kind)].Upload(BuildPrimitiveMesh(static_cast<MeshKind>(kind)));
+      for (int detail = 0; detail < kDetailLevelCount; ++detail)
+        if (detail == 0 || HasDetailLevels(static_cast<MeshKind>(kind)))
+          primitives[Slot(kind, detail)].Upload(BuildPrimitiveMesh(static_cast<MeshKind>(kind), detail));
   }
-  GlMesh& Primitive(MeshKind kind) { return primitives[static_cast<std::size_t>(kind)]; }
+  GlMesh& Primitive(const MeshBatch& batch) {
+    const int kind = static_cast<int>(batch.mesh);
+    return primitives[Slot(kind, HasDetailLevels(batch.mesh) ? batch.detail : 0)];
+  }
+  static std::size_t Slot(int kind, int detail) {
+    return static_cast<std::size_t>(kind * kDetailLevelCount + detail);
+  }
 
   // Tubes change shape from frame to frame: each visible tube gets a mesh of the pool, re-filled.
   void DrawTubes(const World& world, RenderStats& stats) {
@@ -49,7 +57,7 @@ class Passes {
     });
   }
 
-  std::array<GlMesh, kMeshKindCount> primitives;
+  std::array<GlMesh, static_cast<std::size_t>(kMeshKindCount* kDetailLevelCount)> primitives;
   std::deque<GlMesh> tubes;
   LitPass lit;
   PostProcess post;
@@ -87,19 +95,21 @@ void GlRenderer::Render(World& world) {
   glFrontFace(GL_CW);  // clockwise front faces, seen through a left-handed camera
 
   p.batches.Collect(world, view);
+  stats_.culledInstances = p.batches.Culled();
+  stats_.litInstances = p.batches.Culled();  // the lit objects of the frame, left out ones too
   p.lit.Begin(view);
   for (const gl::MeshBatch* batch : p.batches.Opaque())
-    p.lit.Draw(p.Primitive(batch->mesh), batch->instances, stats_);
+    p.lit.Draw(p.Primitive(*batch), batch->instances, stats_);
   glDisable(GL_CULL_FACE);  // tubes are open paths: both sides may show
   p.DrawTubes(world, stats_);
 
-  const auto outlines = p.batches.Outlines();
+  const auto& outlines = p.batches.Outlines();
   if (!outlines.empty()) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);  // the inverted hull: only its far side shows, around the object
     p.lit.BeginOutlines(view);
     for (const gl::MeshBatch* batch : outlines)
-      p.lit.DrawOutlines(p.Primitive(batch->mesh), batch->instances, stats_);
+      p.lit.DrawOutlines(p.Primitive(*batch), batch->instances, stats_);
     glCullFace(GL_BACK);
   }
 
@@ -109,7 +119,7 @@ void GlRenderer::Render(World& world) {
   glDepthMask(GL_FALSE);
   p.lit.Begin(view);
   for (const gl::MeshBatch* batch : p.batches.Blended())
-    p.lit.Draw(p.Primitive(batch->mesh), batch->instances, stats_);
+    p.lit.Draw(p.Primitive(*batch), batch->instances, stats_);
   glDisable(GL_CULL_FACE);
   p.worldQuads.Draw(world, view, stats_);
 

@@ -2,7 +2,8 @@
 // GlRenderer: draws a world's frame with OpenGL 3.3 (set it with world.SetRenderer; the world
 // calls Render in frame step 10). It reads the scene and never changes it:
 //   1 the scene, into a linear HDR target, multisampled by the quality level:
-//     lit meshes instanced by mesh kind, tubes, outlines, then blended things back to front —
+//     lit meshes instanced by mesh kind and level of detail (those wholly outside the view left
+//     out), tubes, outlines, then blended things back to front —
 //     blended meshes, sprites, lines and trails, particles, world-space text;
 //   2 post-processing by the quality level and the scene's volumes, into the target framebuffer,
 //     and with the debug overlay on (F2) the debug lines over it;

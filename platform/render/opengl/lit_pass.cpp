@@ -16,9 +16,10 @@ layout(location = 11) in vec4 aEmission;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
-out vec4 vSurface;
-out vec3 vEmission;
+// One value per instance: flat, so the rasteriser sets up no gradients for them.
+flat out vec4 vColor;
+flat out vec4 vSurface;
+flat out vec3 vEmission;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -33,9 +34,9 @@ void main() {
 const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
-in vec4 vSurface;
-in vec3 vEmission;
+flat in vec4 vColor;
+flat in vec4 vSurface;
+flat in vec3 vEmission;
 uniform vec3 uCamera;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
@@ -101,7 +102,7 @@ layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec4 aSurface;
 uniform mat4 uViewProjection;
 uniform vec2 uViewport;
-out vec4 vColor;
+flat out vec4 vColor;
 void main() {
   vec4 clip = uViewProjection * (aModel * vec4(aPosition, 1.0));
   vec3 worldNormal = normalize(aNormalMatrix * aNormal);
@@ -114,7 +115,7 @@ void main() {
 )";
 
 const char* kOutlineFragment = R"(#version 330 core
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 vec3 toLinear(vec3 c) {
   c = clamp(c, 0.0, 1.0);

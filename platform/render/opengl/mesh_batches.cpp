@@ -1,6 +1,7 @@
 #include "platform/render/opengl/mesh_batches.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/world.h"
 #include "platform/render/outline.h"
@@ -8,31 +9,38 @@
 namespace platform::gl {
 namespace {
 
-std::vector<const MeshBatch*> NonEmpty(const std::array<MeshBatch, kMeshKindCount>& batches) {
-  std::vector<const MeshBatch*> out;
-  for (const MeshBatch& batch : batches)
-    if (!batch.instances.empty()) out.push_back(&batch);
-  return out;
+std::size_t Slot(std::size_t kind, int detail) {
+  return kind * static_cast<std::size_t>(kDetailLevelCount) + static_cast<std::size_t>(detail);
 }
 
-template <class R>
-void CollectKind(const World& world, std::array<MeshBatch, kMeshKindCount>& opaque,
-                 std::array<MeshBatch, kMeshKindCount>& blended,
-                 std::array<MeshBatch, kMeshKindCount>& outlines) {
-  world.template ForEachObjectOfType<R>([&](const R& renderer) {
-    if (!renderer.IsVisible()) return;
-    const auto kind = static_cast<std::size_t>(renderer.mesh);
-    if (kind >= kMeshKindCount) return;
-    const glm::mat4 model = renderer.transform().LocalToWorld();
-    LitInstance instance = InstanceFor(renderer, model);
-    (IsBlended(renderer) ? blended : opaque)[kind].instances.push_back(instance);
-    if (const Outline* outline = renderer.sceneObject().template GetComponent<Outline>();
-        outline && outline->IsActiveAndEnabled() && outline->OutlineWidth() > 0) {
-      instance.color = outline->OutlineColor();
-      instance.surface.z = outline->OutlineWidth();
-      outlines[kind].instances.push_back(instance);
-    }
-  });
+// Where a renderer stands in the view: the ball around its mesh, and the radius of its round
+// outline (across the axis of cylinders and capsules), both in world units.
+struct Extent {
+  glm::vec3 center;
+  float bound;
+  float round;
+};
+
+Extent ExtentOf(MeshKind kind, const glm::mat4& model) {
+  const glm::vec3 scale{glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                        glm::length(glm::vec3(model[2]))};
+  const Bounds local = PrimitiveBounds(kind);
+  const float corner = glm::length(glm::max(glm::abs(local.Min()), glm::abs(local.Max())));
+  const float across =
+      kind == MeshKind::Sphere ? std::max({scale.x, scale.y, scale.z}) : std::max(scale.x, scale.z);
+  return {glm::vec3(model[3]), corner * std::max({scale.x, scale.y, scale.z}), 0.5f * across};
+}
+
+int DetailOf(MeshKind kind, const Extent& extent, float pixelsPerUnit) {
+  if (!HasDetailLevels(kind) || pixelsPerUnit <= 0) return 0;
+  return DetailLevelFor(extent.round * pixelsPerUnit);
+}
+
+template <std::size_t N>
+void GatherNonEmpty(const std::array<MeshBatch, N>& batches, std::vector<const MeshBatch*>& out) {
+  out.clear();
+  for (const MeshBatch& batch : batches)
+    if (!batch.instances.empty()) out.push_back(&batch);
 }
 
 }  // namespace
@@ -56,26 +64,68 @@ bool IsBlended(const Renderer& renderer) {
 }
 
 void MeshBatches::Clear() {
-  for (auto* batches : {&opaque_, &blended_, &outlines_})
-    for (std::size_t i = 0; i < batches->size(); ++i) {
-      (*batches)[i].mesh = static_cast<MeshKind>(i);
-      (*batches)[i].instances.clear();
+  for (std::size_t i = 0; i < kSlots; ++i) {
+    for (MeshBatch* batch : {&opaque_[i], &outlines_[i]}) {
+      batch->mesh = static_cast<MeshKind>(i / kDetailLevelCount);
+      batch->detail = static_cast<int>(i % kDetailLevelCount);
+      batch->instances.clear();
     }
+  }
+  for (std::size_t i = 0; i < blended_.size(); ++i) {
+    blended_[i].mesh = static_cast<MeshKind>(i);
+    blended_[i].detail = kDetailLevelCount - 1;
+    blended_[i].instances.clear();
+  }
+  culled_ = 0;
+}
+
+template <class R> void MeshBatches::CollectKind(const World& world, const SceneView& view) {
+  world.template ForEachObjectOfType<R>([&](const R& renderer) {
+    if (!renderer.IsVisible()) return;
+    const auto kind = static_cast<std::size_t>(renderer.mesh);
+    if (kind >= kMeshKindCount) return;
+    const glm::mat4 model = renderer.transform().LocalToWorld();
+    const Extent extent = ExtentOf(renderer.mesh, model);
+    const Outline* outline = renderer.sceneObject().template GetComponent<Outline>();
+    if (outline && (!outline->IsActiveAndEnabled() || outline->OutlineWidth() <= 0)) outline = nullptr;
+    const float pixelsPerUnit = view.PixelsPerUnitAt(extent.center);
+    const bool shown = !view.Outside(extent.center, extent.bound);
+    // The outline reaches its width in pixels beyond the mesh.
+    const float outlineReach = outline && pixelsPerUnit > 0 ? outline->OutlineWidth() / pixelsPerUnit : 0;
+    const bool outlineShown = outline && (shown || !view.Outside(extent.center, extent.bound + outlineReach));
+    if (!shown) ++culled_;
+    if (!shown && !outlineShown) return;
+    const int detail = DetailOf(renderer.mesh, extent, pixelsPerUnit);
+    LitInstance instance = InstanceFor(renderer, model);
+    if (shown) {
+      if (IsBlended(renderer)) {
+        MeshBatch& batch = blended_[kind];
+        batch.detail = std::min(batch.detail, detail);
+        batch.instances.push_back(instance);
+      } else {
+        opaque_[Slot(kind, detail)].instances.push_back(instance);
+      }
+    }
+    if (outlineShown) {
+      instance.color = outline->OutlineColor();
+      instance.surface.z = outline->OutlineWidth();
+      outlines_[Slot(kind, detail)].instances.push_back(instance);
+    }
+  });
 }
 
 void MeshBatches::Collect(const World& world, const SceneView& view) {
   Clear();
-  CollectKind<MeshRenderer>(world, opaque_, blended_, outlines_);
-  CollectKind<SkinnedMeshRenderer>(world, opaque_, blended_, outlines_);
+  CollectKind<MeshRenderer>(world, view);
+  CollectKind<SkinnedMeshRenderer>(world, view);
   for (MeshBatch& batch : blended_)
     std::sort(batch.instances.begin(), batch.instances.end(),
               [&view](const LitInstance& a, const LitInstance& b) {
                 return view.Depth(glm::vec3(a.model[3])) > view.Depth(glm::vec3(b.model[3]));
               });
+  GatherNonEmpty(opaque_, opaqueList_);
+  GatherNonEmpty(blended_, blendedList_);
+  GatherNonEmpty(outlines_, outlineList_);
 }
-
-std::vector<const MeshBatch*> MeshBatches::Opaque() const { return NonEmpty(opaque_); }
-std::vector<const MeshBatch*> MeshBatches::Blended() const { return NonEmpty(blended_); }
-std::vector<const MeshBatch*> MeshBatches::Outlines() const { return NonEmpty(outlines_); }
 
 }  // namespace platform::gl

@@ -1,15 +1,18 @@
 #pragma once
 // MeshBatches: the frame's mesh renderers grouped for instanced drawing. Every visible mesh
 // renderer becomes one LitInstance (its matrix, its "_BaseColor" — property block over
-// material — smoothness, emission, unlit flag) in the batch of its mesh kind; only the mesh
-// and whether it blends split batches, so objects of one mesh cost one draw call whatever their
-// colours. Blended instances are sorted back to front. Renderers on an object with an enabled
-// Outline also give an outline instance.
+// material — smoothness, emission, unlit flag) in the batch of its mesh kind and level of
+// detail (mesh_detail.h, chosen by its size on the screen); only the mesh, the level and whether
+// it blends split batches, so objects of one mesh cost one draw call per level whatever their
+// colours. Renderers wholly outside the view are left out (and counted). Blended instances are
+// sorted back to front in one batch per mesh kind, drawn at the finest level any of them needs.
+// Renderers on an object with an enabled Outline also give an outline instance.
 #include <array>
 #include <vector>
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/opengl/lit_instance.h"
+#include "platform/render/opengl/mesh_detail.h"
 #include "platform/render/opengl/scene_view.h"
 
 namespace platform {
@@ -22,6 +25,7 @@ inline constexpr int kMeshKindCount = 5;
 
 struct MeshBatch {
   MeshKind mesh = MeshKind::Sphere;
+  int detail = 0;
   std::vector<LitInstance> instances;
 };
 
@@ -37,12 +41,20 @@ class MeshBatches {
   void Clear();
 
   // Non-empty batches only.
-  std::vector<const MeshBatch*> Opaque() const;
-  std::vector<const MeshBatch*> Blended() const;
-  std::vector<const MeshBatch*> Outlines() const;
+  const std::vector<const MeshBatch*>& Opaque() const { return opaqueList_; }
+  const std::vector<const MeshBatch*>& Blended() const { return blendedList_; }
+  const std::vector<const MeshBatch*>& Outlines() const { return outlineList_; }
+  // Visible renderers left out because nothing of them lies in the view.
+  int Culled() const { return culled_; }
 
  private:
-  std::array<MeshBatch, kMeshKindCount> opaque_{}, blended_{}, outlines_{};
+  template <class R> void CollectKind(const World& world, const SceneView& view);
+
+  static constexpr std::size_t kSlots = static_cast<std::size_t>(kMeshKindCount * kDetailLevelCount);
+  std::array<MeshBatch, kSlots> opaque_{}, outlines_{};
+  std::array<MeshBatch, kMeshKindCount> blended_{};
+  std::vector<const MeshBatch*> opaqueList_, blendedList_, outlineList_;
+  int culled_ = 0;
 };
 
 }  // namespace platform::gl

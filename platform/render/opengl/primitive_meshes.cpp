@@ -1,5 +1,6 @@
 #include "platform/render/opengl/primitive_meshes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,7 +8,6 @@ namespace platform::gl {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kSegments = 48;  // around the y axis: enough for a smooth silhouette up close
 
 struct ProfilePoint {
   float radius;
@@ -21,20 +21,21 @@ std::uint32_t AddVertex(MeshData& mesh, glm::vec3 position, glm::vec3 normal) {
   return static_cast<std::uint32_t>(mesh.positions.size() - 1);
 }
 
-// A surface of revolution about y through the profile points, bottom to top.
-void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
+// A surface of revolution about y through the profile points, bottom to top, in `segments`
+// steps around.
+void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segments) {
   const auto first = static_cast<std::uint32_t>(mesh.positions.size());
   for (const ProfilePoint& p : profile) {
-    for (int s = 0; s <= kSegments; ++s) {
-      const float a = 2 * kPi * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+      const float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
       const glm::vec3 around{std::sin(a), 0, std::cos(a)};
       AddVertex(mesh, around * p.radius + glm::vec3(0, p.y, 0),
                 around * p.normal.x + glm::vec3(0, p.normal.y, 0));
     }
   }
-  const std::uint32_t row = kSegments + 1;
+  const auto row = static_cast<std::uint32_t>(segments + 1);
   for (std::uint32_t r = 0; r + 1 < profile.size(); ++r) {
-    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s) {
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
       const std::uint32_t a = first + r * row + s, b = a + 1, c = a + row, d = c + 1;
       if (profile[r].radius > 0) AddOutwardTriangle(mesh, a, b, c);
       if (profile[r + 1].radius > 0) AddOutwardTriangle(mesh, b, d, c);
@@ -43,14 +44,14 @@ void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
 }
 
 // A flat disc at height y facing up (+1) or down (-1).
-void AddDisc(MeshData& mesh, float radius, float y, float facing) {
+void AddDisc(MeshData& mesh, float radius, float y, float facing, int segments) {
   const glm::vec3 normal{0, facing, 0};
   const std::uint32_t center = AddVertex(mesh, {0, y, 0}, normal);
-  for (int s = 0; s <= kSegments; ++s) {
-    const float a = 2 * kPi * static_cast<float>(s) / kSegments;
+  for (int s = 0; s <= segments; ++s) {
+    const float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
     AddVertex(mesh, {std::sin(a) * radius, y, std::cos(a) * radius}, normal);
   }
-  for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s)
+  for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s)
     AddOutwardTriangle(mesh, center, center + 1 + s, center + 2 + s);
 }
 
@@ -64,28 +65,34 @@ void AddArc(std::vector<ProfilePoint>& profile, float radius, float centerY, flo
   }
 }
 
-MeshData Sphere() {
+// Steps from pole to pole: the finest level keeps its finer rings (the meridians bend the
+// light of the highlight, close up); coarser levels step as finely along as around.
+int RingsOf(int detail) { return detail == 0 ? 32 : std::max(SegmentsOf(detail) / 2, 2); }
+
+MeshData Sphere(int detail) {
   MeshData mesh;
   std::vector<ProfilePoint> profile;
-  AddArc(profile, 0.5f, 0, -kPi / 2, kPi / 2, 32);
-  AddLathe(mesh, profile);
+  AddArc(profile, 0.5f, 0, -kPi / 2, kPi / 2, RingsOf(detail));
+  AddLathe(mesh, profile, SegmentsOf(detail));
   return mesh;
 }
 
-MeshData Capsule() {
+MeshData Capsule(int detail) {
   MeshData mesh;
   std::vector<ProfilePoint> profile;
-  AddArc(profile, 0.5f, -0.5f, -kPi / 2, 0, 16);
-  AddArc(profile, 0.5f, 0.5f, 0, kPi / 2, 16);
-  AddLathe(mesh, profile);
+  const int rings = std::max(RingsOf(detail) / 2, 1);
+  AddArc(profile, 0.5f, -0.5f, -kPi / 2, 0, rings);
+  AddArc(profile, 0.5f, 0.5f, 0, kPi / 2, rings);
+  AddLathe(mesh, profile, SegmentsOf(detail));
   return mesh;
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(int detail) {
   MeshData mesh;
-  AddLathe(mesh, {{0.5f, -1, {1, 0}}, {0.5f, 1, {1, 0}}});
-  AddDisc(mesh, 0.5f, 1, 1);
-  AddDisc(mesh, 0.5f, -1, -1);
+  const int segments = SegmentsOf(detail);
+  AddLathe(mesh, {{0.5f, -1, {1, 0}}, {0.5f, 1, {1, 0}}}, segments);
+  AddDisc(mesh, 0.5f, 1, 1, segments);
+  AddDisc(mesh, 0.5f, -1, -1, segments);
   return mesh;
 }
 
@@ -130,18 +137,19 @@ void AddOutwardTriangle(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::u
   mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
 
-MeshData BuildPrimitiveMesh(MeshKind kind) {
+MeshData BuildPrimitiveMesh(MeshKind kind, int detail) {
+  detail = std::clamp(detail, 0, kDetailLevelCount - 1);
   switch (kind) {
     case MeshKind::Sphere:
-      return Sphere();
+      return Sphere(detail);
     case MeshKind::Cylinder:
-      return Cylinder();
+      return Cylinder(detail);
     case MeshKind::Box:
       return Box();
     case MeshKind::Quad:
       return Quad();
     case MeshKind::Capsule:
-      return Capsule();
+      return Capsule(detail);
   }
   return {};
 }

@@ -3,11 +3,12 @@
 namespace platform {
 
 struct RenderStats {
-  int drawCalls = 0;       // every glDraw* of the frame, post-processing and canvas included
-  int litBatches = 0;      // instanced draws of equal meshes
-  int litInstances = 0;    // lit objects drawn through them
-  int canvasGraphics = 0;  // images, shapes and labels drawn on canvases
-  int textGlyphs = 0;      // glyph quads, canvas and world text
+  int drawCalls = 0;        // every glDraw* of the frame, post-processing and canvas included
+  int litBatches = 0;       // instanced draws of equal meshes
+  int litInstances = 0;     // lit objects of the frame: drawn through them, or culled
+  int culledInstances = 0;  // of those, left out as wholly outside the view
+  int canvasGraphics = 0;   // images, shapes and labels drawn on canvases
+  int textGlyphs = 0;       // glyph quads, canvas and world text
   int particles = 0;
   int msaaSamples = 0;  // samples of the scene target (0: none)
   bool postProcessing = false;

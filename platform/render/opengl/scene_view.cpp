@@ -58,6 +58,19 @@ void ReadLights(World& world, SceneView& view) {
   view.ambientGround = glm::vec3(0.12f, 0.11f, 0.10f) * glm::mix(glm::vec3(1), tint, 0.3f);
 }
 
+// The clip volume -w <= x, y, z <= w read back as world-space planes: each is the last row of
+// the view-projection plus or minus one of the others.
+void ReadFrustum(SceneView& view) {
+  const glm::mat4 m = glm::transpose(view.viewProjection);  // rows as columns
+  for (int axis = 0; axis < 3; ++axis)
+    for (int side = 0; side < 2; ++side) {
+      const glm::vec4 plane = side == 0 ? m[3] + m[axis] : m[3] - m[axis];
+      const float length = glm::length(glm::vec3(plane));
+      view.frustum[static_cast<std::size_t>(axis * 2 + side)] =
+          length > 0 ? plane / length : glm::vec4(0, 0, 0, 1);
+    }
+}
+
 }  // namespace
 
 glm::vec3 SrgbToLinear(glm::vec3 c) {
@@ -68,11 +81,26 @@ glm::vec3 SrgbToLinear(glm::vec3 c) {
   return {channel(c.r), channel(c.g), channel(c.b)};
 }
 
+bool SceneView::Outside(glm::vec3 center, float radius) const {
+  for (const glm::vec4& plane : frustum)
+    if (glm::dot(glm::vec3(plane), center) + plane.w < -radius) return true;
+  return false;
+}
+
+float SceneView::PixelsPerUnitAt(glm::vec3 world) const {
+  const float w = glm::dot(
+      glm::vec4(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3], viewProjection[3][3]),
+      glm::vec4(world, 1));
+  if (w <= 1e-6f) return 0;
+  return projection[1][1] * static_cast<float>(viewport.y) * 0.5f / w;
+}
+
 SceneView MakeSceneView(World& world, glm::ivec2 viewport) {
   SceneView view;
   view.viewport = glm::max(viewport, glm::ivec2(1));
   ReadCamera(world, view);
   view.viewProjection = view.projection * view.view;
+  ReadFrustum(view);
   ReadLights(world, view);
   return view;
 }

@@ -38,10 +38,19 @@ void TextDrawer::Layout(CachedLabel& cached, const TextLabel& label, const glm::
                                               place(glyph.max), place({glyph.max.x, glyph.min.y})};
     cached.quads.push_back(MakeQuad(corners, glyph.uvMin, glyph.uvMax, color, QuadKind::Text));
   }
+  if (cached.quads.empty()) return;
+  glm::vec3 low = cached.quads.front()[0].position, high = low;
+  for (const Quad& quad : cached.quads)
+    for (const QuadVertex& corner : quad) {
+      low = glm::min(low, corner.position);
+      high = glm::max(high, corner.position);
+    }
+  cached.center = (low + high) * 0.5f;
+  cached.radius = glm::length(high - low) * 0.5f;
 }
 
 int TextDrawer::Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& toSpace,
-                    const std::optional<Rect>& box, float alpha) {
+                    const std::optional<Rect>& box, float alpha, const SceneView* cull) {
   if (alpha <= 0 || label.Text().empty() || !font_.Loaded()) return 0;
   auto [entry, fresh] = cache_.try_emplace(&label);
   CachedLabel& cached = entry->second;
@@ -49,13 +58,17 @@ int TextDrawer::Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& t
     Layout(cached, label, toSpace, box, alpha);
   cached.lastFrame = frame_;
   if (cached.glyphCount == 0) return 0;
+  if (cull && cull->Outside(cached.center, cached.radius)) return 0;
   const GLuint texture = texture_.Texture(font_);
   for (const Quad& quad : cached.quads) batch.Add(quad, texture);
   return cached.glyphCount;
 }
 
 void TextDrawer::BeginFrame() {
-  std::erase_if(cache_, [this](const auto& entry) { return entry.second.lastFrame < frame_; });
+  // Going over every label costs about as much as adding them, so forgetting waits for a round
+  // number of frames; an entry kept a little longer is harmless (it is checked before use).
+  if (frame_ % kFramesBetweenPurges == 0)
+    std::erase_if(cache_, [this](const auto& entry) { return entry.second.lastFrame < frame_; });
   ++frame_;
 }
 

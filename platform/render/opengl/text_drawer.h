@@ -3,7 +3,8 @@
 // in the scene (aligned about the object's origin in its x-y plane, `fontSize` world units a
 // line). Labels use DejaVu Sans Bold, baked as distance fields in one atlas. A label's quads are
 // kept from one frame to the next and laid out again only when something they come from (its
-// text, size, colour, alignment, box, transform or alpha) or the atlas changes.
+// text, size, colour, alignment, box, transform or alpha) or the atlas changes. Scene text may
+// be culled: a label whose quads lie wholly outside the view adds nothing.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/canvas/text_label.h"
 #include "platform/render/opengl/font_atlas.h"
 #include "platform/render/opengl/quad_batch.h"
+#include "platform/render/opengl/scene_view.h"
 #include "platform/render/opengl/texture_cache.h"
 
 namespace platform::gl {
@@ -29,10 +31,12 @@ class TextDrawer {
 
   // Adds the label's glyphs: `toSpace` carries the label's units into the batch's space; every
   // glyph's alpha is multiplied by `alpha` (the canvas groups above the label). Returns the
-  // number of glyphs added.
+  // number of glyphs added. With `cull`, the batch's space is the world seen by that view, and
+  // a label outside it adds nothing.
   int Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& toSpace, const std::optional<Rect>& box,
-          float alpha);
-  // Call once a frame before any label is added: forgets the quads of labels last frame did not add.
+          float alpha, const SceneView* cull = nullptr);
+  // Call once a frame before any label is added: now and then forgets the quads of labels that
+  // the last frame did not add.
   void BeginFrame();
 
   FontAtlas& Font() { return font_; }
@@ -50,6 +54,8 @@ class TextDrawer {
     float alpha = 0;
     std::uint64_t atlasVersion = 0;  // glyphs' places in the atlas move when it starts over
     std::vector<Quad> quads;
+    glm::vec3 center{0};  // the ball around the quads
+    float radius = 0;
     int glyphCount = 0;
     std::uint64_t lastFrame = 0;
 
@@ -58,6 +64,8 @@ class TextDrawer {
   };
   void Layout(CachedLabel& cached, const TextLabel& label, const glm::mat4& toSpace,
               const std::optional<Rect>& box, float alpha);
+
+  static constexpr std::uint64_t kFramesBetweenPurges = 64;
 
   FontAtlas font_;
   AtlasTexture texture_;

@@ -22,7 +22,7 @@ void WorldQuads::Draw(const World& world, const SceneView& view, RenderStats& st
   Sprites(world);
   Strips(world, view);
   Particles(world, view, stats);
-  Texts(world, stats);
+  Texts(world, view, stats);
   batch_.Flush();
   glDepthMask(GL_TRUE);
 }
@@ -98,15 +98,15 @@ void WorldQuads::Particles(const World& world, const SceneView& view, RenderStat
   });
 }
 
-void WorldQuads::Texts(const World& world, RenderStats& stats) {
+void WorldQuads::Texts(const World& world, const SceneView& view, RenderStats& stats) {
   world.ForEachObjectOfType<TextLabel>([&](const TextLabel& shown) {
     const TextLabel* label = &shown;
     if (!label->IsActiveAndEnabled() || label->canvas()) return;
     // On a rectangle transform the text is laid out in its rectangle, else about the origin.
     const RectTransform* rect = label->rectTransform();
     const std::optional<Rect> box = rect ? std::optional<Rect>(rect->Rect()) : std::nullopt;
-    stats.textGlyphs +=
-        text_.Add(batch_, *label, label->transform().LocalToWorld(), box, GroupAlpha(label->sceneObject()));
+    stats.textGlyphs += text_.Add(batch_, *label, label->transform().LocalToWorld(), box,
+                                  GroupAlpha(label->sceneObject()), &view);
   });
 }
 

@@ -27,7 +27,7 @@ class WorldQuads {
   void Sprites(const World& world);
   void Strips(const World& world, const SceneView& view);
   void Particles(const World& world, const SceneView& view, RenderStats& stats);
-  void Texts(const World& world, RenderStats& stats);
+  void Texts(const World& world, const SceneView& view, RenderStats& stats);
 
   QuadBatch& batch_;
   TextDrawer& text_;
