@@ -64,6 +64,9 @@ class World {
   // visited.
   template <class T, class Visit> void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const;
   std::size_t ObjectCount() const { return liveObjects_; }
+  // Changes whenever a component is added or destroyed or an object moves in the hierarchy: what
+  // is found by walking components and parents stays right while it stays the same.
+  std::uint64_t StructureVersion() const { return structureVersion_; }
 
   // Runs `build` with wake-ups held back until it returns (see template.h).
   template <class F> auto Build(F&& build);
@@ -163,6 +166,7 @@ class World {
   FrameRenderer* renderer_ = nullptr;
   bool inFrame_ = false;
   int buildDepth_ = 0;
+  std::uint64_t structureVersion_ = 0;
   std::vector<Component*> pendingWake_;
 
   // Every live object, in creation order; a destroyed one leaves a null until the end of the frame.
@@ -180,6 +184,7 @@ class World {
   std::size_t firstObjectHole_ = SIZE_MAX;
   std::size_t firstComponentHole_ = SIZE_MAX;
   std::vector<TypeId> deadTypes_;                        // the classes of what was destroyed since
+  std::size_t firstDeadIndex_ = SIZE_MAX;                // the lowest world index among them
   std::uint64_t emptyStepsSeen_ = 0;                     // component_types::EmptyStepMarks() at the last one
   std::vector<std::unique_ptr<SceneObject>> graveyard_;  // destroyed, freed at the end of the frame
   std::vector<std::unique_ptr<Component>> componentGraveyard_;

@@ -60,7 +60,7 @@ void World::RefreshActivity(SceneObject& root) {
     const Transform* parent = object->transform().Parent();
     const bool active = object->activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy_);
     if (active != object->activeInHierarchy_) {
-      object->activeInHierarchy_ = active;
+      object->SetActiveInHierarchy(active);
       changed->push_back(object);
     }
   }
@@ -160,6 +160,7 @@ void World::DestroyTree(SceneObject& root) {
     }
     object->MarkDestroyed();
   }
+  ++structureVersion_;
   // Keep the memory until the end of the frame: a component may be destroying its own tree.
   for (SceneObject* object : tree) {
     const std::size_t at = object->worldIndex_;
@@ -182,6 +183,7 @@ void World::DestroyComponent(Component& component) {
     firstComponentHole_ = std::min(firstComponentHole_, component.worldIndex_);
   }
   component.MarkDestroyed();
+  ++structureVersion_;
   NoteDead(component);
   auto& owned = component.owner_->components_;
   auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; });

@@ -28,14 +28,44 @@ void World::AddToTypeLists(Component* component) {
 
 void World::NoteDead(const Component& component) {
   listsHaveDead_ = true;
+  firstDeadIndex_ = std::min(firstDeadIndex_, component.worldIndex_);
   if (std::find(deadTypes_.begin(), deadTypes_.end(), component.concreteType_) == deadTypes_.end())
     deadTypes_.push_back(component.concreteType_);
 }
 
 void World::CompactComponentLists() {
   if (!listsHaveDead_ && emptyStepsSeen_ == component_types::EmptyStepMarks()) return;
+  const bool newlyEmptySteps = emptyStepsSeen_ != component_types::EmptyStepMarks();
   listsHaveDead_ = false;
   emptyStepsSeen_ = component_types::EmptyStepMarks();
+  // The dead leave the lists first, while the world indices are as they were: the lists keep
+  // creation order, so their members' indices rise along them (the dead keep theirs until they
+  // are dropped here), and the dead sit from the lowest dead index on. Only the lists a
+  // destroyed component's class belongs to can hold them.
+  const auto dropDead = [](std::vector<Component*>& list, std::size_t firstDead, auto&& drop) {
+    auto from = std::partition_point(list.begin(), list.end(),
+                                     [firstDead](const Component* c) { return c->worldIndex_ < firstDead; });
+    list.erase(std::remove_if(from, list.end(), drop), list.end());
+  };
+  const auto dead = [](const Component* c) { return !c->IsAlive(); };
+  for (TypeId query = 0; query < typeLists_.size(); ++query) {
+    TypeList* list = typeLists_[query].get();
+    if (!list || std::none_of(deadTypes_.begin(), deadTypes_.end(), [query](TypeId deadType) {
+          const std::ptrdiff_t offset = component_types::Offset(deadType, query);
+          return offset != component_types::kNotA && offset != component_types::kUnknown;
+        }))
+      continue;
+    dropDead(list->members, firstDeadIndex_, dead);
+  }
+  deadTypes_.clear();
+  for (auto step : {component_types::Step::Update, component_types::Step::LateUpdate}) {
+    const auto drop = [step](const Component* c) {
+      return !c->IsAlive() || component_types::StepIsEmpty(c->concreteType_, step);
+    };
+    // A class newly found to leave a step empty may have members anywhere in the list.
+    dropDead(stepLists_[static_cast<int>(step)], newlyEmptySteps ? 0 : firstDeadIndex_, drop);
+  }
+  firstDeadIndex_ = SIZE_MAX;
   // Close the gaps destroyed objects and components left, keeping the order.
   std::size_t keptObjects = std::min(firstObjectHole_, objects_.size());
   for (std::size_t i = keptObjects; i < objects_.size(); ++i) {
@@ -52,21 +82,6 @@ void World::CompactComponentLists() {
   }
   components_.resize(kept);
   firstObjectHole_ = firstComponentHole_ = SIZE_MAX;
-  // Only the lists a destroyed component's class belongs to can hold the dead.
-  for (TypeId query = 0; query < typeLists_.size(); ++query) {
-    TypeList* list = typeLists_[query].get();
-    if (!list || std::none_of(deadTypes_.begin(), deadTypes_.end(), [query](TypeId dead) {
-          const std::ptrdiff_t offset = component_types::Offset(dead, query);
-          return offset != component_types::kNotA && offset != component_types::kUnknown;
-        }))
-      continue;
-    std::erase_if(list->members, [](const Component* c) { return !c->IsAlive(); });
-  }
-  deadTypes_.clear();
-  for (auto step : {component_types::Step::Update, component_types::Step::LateUpdate})
-    std::erase_if(stepLists_[static_cast<int>(step)], [step](const Component* c) {
-      return !c->IsAlive() || component_types::StepIsEmpty(c->concreteType_, step);
-    });
 }
 
 }  // namespace platform
