@@ -107,14 +107,27 @@ void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degr
 
 glm::mat4 Transform::LocalMatrix() const { return TRS(localPosition_, localRotation_, localScale_); }
 
-void Transform::MarkSubtreeStale() {
-  worldStale_ = true;
-  for (Transform* child : children_) child->Moved();
+namespace {
+std::uint64_t last_world_stamp = 0;
 }
 
-void Transform::WorkOutWorld() const {
-  world_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
-  worldStale_ = false;
+const glm::mat4& Transform::LocalToWorld() const {
+  if (!parent_) {
+    if (moved_) {
+      world_ = LocalMatrix();
+      worldStamp_ = ++last_world_stamp;
+      moved_ = false;
+    }
+    return world_;
+  }
+  const glm::mat4& parentWorld = parent_->LocalToWorld();
+  if (moved_ || parentStampSeen_ != parent_->worldStamp_) {
+    world_ = parentWorld * LocalMatrix();
+    parentStampSeen_ = parent_->worldStamp_;
+    worldStamp_ = ++last_world_stamp;
+    moved_ = false;
+  }
+  return world_;
 }
 
 glm::vec3 Transform::Position() const {

@@ -1,9 +1,11 @@
 #pragma once
 // Transform: position, rotation and scale of a scene object, relative to its parent, and the
 // hierarchy itself (parent and ordered children). The local-to-world matrix is kept once worked
-// out: every change of local values or of the parent marks it stale for the object and everything
-// below, and the next read works it out again from the parent's. Rotations are quaternions;
+// out, with a stamp; a read works it out again when the local values or the parent changed, or
+// when the parent's own matrix carries another stamp than the one it was made from. So a change
+// costs nothing below, and a read right after a change sees it. Rotations are quaternions;
 // Euler angles follow the conventions of space.h.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -66,10 +68,7 @@ class Transform : public Component {
   glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 
   glm::mat4 LocalMatrix() const;
-  const glm::mat4& LocalToWorld() const {
-    if (worldStale_) WorkOutWorld();
-    return world_;
-  }
+  const glm::mat4& LocalToWorld() const;
   glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
   glm::vec3 TransformPoint(glm::vec3 p) const { return glm::vec3(LocalToWorld() * glm::vec4(p, 1)); }
   glm::vec3 InverseTransformPoint(glm::vec3 p) const { return glm::vec3(WorldToLocal() * glm::vec4(p, 1)); }
@@ -96,21 +95,19 @@ class Transform : public Component {
   friend class SceneObject;
   void Unlink();
   void LinkUnder(Transform* parent, int index);
-  // Local values or the parent changed: the kept matrices of this subtree are stale. A stale
-  // transform's descendants are all stale already, so the walk stops there.
-  void Moved() {
-    if (!worldStale_) MarkSubtreeStale();
-  }
-  void MarkSubtreeStale();
-  void WorkOutWorld() const;
+  void Moved() { moved_ = true; }  // local values or the parent changed
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
-  mutable bool worldStale_ = true;
-  mutable glm::mat4 world_{1};  // LocalToWorld, while not stale
+  // The kept LocalToWorld: its stamp (0 before the first read; stamps are never reused) and the
+  // stamp of the parent's matrix it was made from.
+  mutable bool moved_ = true;
+  mutable std::uint64_t worldStamp_ = 0;
+  mutable std::uint64_t parentStampSeen_ = 0;
+  mutable glm::mat4 world_{1};
 };
 
 }  // namespace platform
