@@ -169,17 +169,21 @@ class World {
   std::uint64_t structureVersion_ = 0;
   std::vector<Component*> pendingWake_;
 
-  // Every live object, in creation order; a destroyed one leaves a null until the end of the frame.
+  // Every live object and component, in creation order. A destroyed one leaves a null; the lists
+  // are closed up at the end of a frame once the nulls are a good share of them, so that a steady
+  // stream of short-lived objects does not renumber everything made after the oldest of them
+  // every frame.
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::size_t liveObjects_ = 0;
-  std::vector<Component*> components_;  // every live component, in creation order
+  std::vector<Component*> components_;
+  std::size_t componentHoles_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> waitingStart_;  // scratch of RunStarts
   // The components whose class has the step (Update, LateUpdate), in creation order.
   std::vector<Component*> stepLists_[2];
   mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // indexed by QueryIdOf<T>()
   bool listsHaveDead_ = false;  // something was destroyed since the last compaction
-  // Where the first gap in objects_ / components_ is (their size or more: none), so compaction
+  // Where the first null in objects_ / components_ is (their size or more: none), so compaction
   // leaves the untouched front of the lists alone.
   std::size_t firstObjectHole_ = SIZE_MAX;
   std::size_t firstComponentHole_ = SIZE_MAX;

@@ -153,6 +153,7 @@ void World::DestroyTree(SceneObject& root) {
       if (component->worldIndex_ < components_.size() &&
           components_[component->worldIndex_] == component.get()) {
         components_[component->worldIndex_] = nullptr;
+        ++componentHoles_;
         firstComponentHole_ = std::min(firstComponentHole_, component->worldIndex_);
       }
       component->destroyed_ = true;
@@ -180,6 +181,7 @@ void World::DestroyComponent(Component& component) {
   if (component.awoken_) component.OnDestroy();
   if (component.worldIndex_ < components_.size() && components_[component.worldIndex_] == &component) {
     components_[component.worldIndex_] = nullptr;
+    ++componentHoles_;
     firstComponentHole_ = std::min(firstComponentHole_, component.worldIndex_);
   }
   component.MarkDestroyed();

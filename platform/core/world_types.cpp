@@ -66,22 +66,30 @@ void World::CompactComponentLists() {
     dropDead(stepLists_[static_cast<int>(step)], newlyEmptySteps ? 0 : firstDeadIndex_, drop);
   }
   firstDeadIndex_ = SIZE_MAX;
-  // Close the gaps destroyed objects and components left, keeping the order.
-  std::size_t keptObjects = std::min(firstObjectHole_, objects_.size());
-  for (std::size_t i = keptObjects; i < objects_.size(); ++i) {
-    if (!objects_[i]) continue;
-    objects_[i]->worldIndex_ = keptObjects;
-    objects_[keptObjects++] = std::move(objects_[i]);
+  // Close the gaps destroyed objects and components left, keeping the order, once they are an
+  // eighth of a list: the cost of a close-up is spread over that many destructions.
+  const auto due = [](std::size_t holes, std::size_t size) { return holes > 0 && holes * 8 >= size; };
+  if (due(objects_.size() - liveObjects_, objects_.size())) {
+    std::size_t kept = std::min(firstObjectHole_, objects_.size());
+    for (std::size_t i = kept; i < objects_.size(); ++i) {
+      if (!objects_[i]) continue;
+      objects_[i]->worldIndex_ = kept;
+      objects_[kept++] = std::move(objects_[i]);
+    }
+    objects_.resize(kept);
+    firstObjectHole_ = SIZE_MAX;
   }
-  objects_.resize(keptObjects);
-  std::size_t kept = std::min(firstComponentHole_, components_.size());
-  for (std::size_t i = kept; i < components_.size(); ++i) {
-    if (!components_[i]) continue;
-    components_[i]->worldIndex_ = kept;
-    components_[kept++] = components_[i];
+  if (due(componentHoles_, components_.size())) {
+    std::size_t kept = std::min(firstComponentHole_, components_.size());
+    for (std::size_t i = kept; i < components_.size(); ++i) {
+      if (!components_[i]) continue;
+      components_[i]->worldIndex_ = kept;
+      components_[kept++] = components_[i];
+    }
+    components_.resize(kept);
+    componentHoles_ = 0;
+    firstComponentHole_ = SIZE_MAX;
   }
-  components_.resize(kept);
-  firstObjectHole_ = firstComponentHole_ = SIZE_MAX;
 }
 
 }  // namespace platform
