@@ -94,9 +94,22 @@ clackworks::LatoHanger* Lato::LatoHanger() {
 }
 
 void Lato::UpdateLato(float t) {
-  // Each part looked up once: a Ref checks its target is alive on every read.
+  // Each part looked up once: a Ref checks its target is alive on every read. The parts lie
+  // apart on the heap; asking for all of them first lets their memory arrive together.
   platform::Transform* const left = lineL.get();
   platform::Transform* const right = lineR.get();
+  platform::Transform* const sphereLeft = sphereL.get();
+  platform::Transform* const sphereRight = sphereR.get();
+  platform::TextLabel* const labelLeft = textL.get();
+  platform::TextLabel* const labelRight = textR.get();
+  for (const void* part : {static_cast<const void*>(left), static_cast<const void*>(right),
+                           static_cast<const void*>(sphereLeft), static_cast<const void*>(sphereRight),
+                           static_cast<const void*>(labelLeft), static_cast<const void*>(labelRight)})
+    if (part) {
+      __builtin_prefetch(part);
+      __builtin_prefetch(static_cast<const char*>(part) + 64);  // the local values lie past the first line
+      __builtin_prefetch(static_cast<const char*>(part) + 128);
+    }
   if (!left || !right) return;
   lineLength = lineLengthCurve.Evaluate(t) * lineLengthMax;
   const float s = SphereScale();
@@ -106,8 +119,6 @@ void Lato::UpdateLato(float t) {
     right->SetLocalScale(lineScale);
   }
 
-  platform::Transform* const sphereLeft = sphereL.get();
-  platform::Transform* const sphereRight = sphereR.get();
   if (!sphereLeft || !sphereRight) return;
   const float a = DataManager::GlobalData().latoSphereAngleCurve.Evaluate(t);
   const float theta = glm::radians(a * curSphereAngleMaxRange - 90 + SphereAngleOffset());
@@ -120,10 +131,8 @@ void Lato::UpdateLato(float t) {
   sphereLeft->SetLocalRotation(platform::LookRotation(-spherePosL, platform::kUp));
   sphereRight->SetLocalRotation(platform::LookRotation(-spherePosR, platform::kUp));
 
-  if (platform::TextLabel* label = textL.get())
-    label->transform().SetLocalPosition({spherePosL.x, spherePosL.y, -sphereRadius});
-  if (platform::TextLabel* label = textR.get())
-    label->transform().SetLocalPosition({spherePosR.x, spherePosR.y, -sphereRadius});
+  if (labelLeft) labelLeft->transform().SetLocalPosition({spherePosL.x, spherePosL.y, -sphereRadius});
+  if (labelRight) labelRight->transform().SetLocalPosition({spherePosR.x, spherePosR.y, -sphereRadius});
 }
 
 void Lato::OnSphereCollide(glm::vec3 point) {

@@ -105,7 +105,11 @@ void World::RunUpdates(component_types::Step step) {
   void (Component::*call)() =
       step == component_types::Step::Update ? &Component::Update : &Component::LateUpdate;
   const std::size_t count = list.size();
+  // The components lie all over the heap: asking for those a few places ahead lets their
+  // memory arrive while the current one runs.
+  constexpr std::size_t kAhead = 8;
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
     Component* component = list[i];
     if (component->started_ && component->IsActiveAndEnabled()) (component->*call)();
   }

@@ -76,7 +76,13 @@ void Physics::FindTouching(World& world) {
   if (!anyTrigger) return;
   const LayerTable& layers = world.Get<LayerTable>();
   sweep_.clear();
-  for (Collider* collider : colliders_) {
+  // Colliders and their transforms lie all over the heap: those a few places ahead are asked for
+  // while the current one is worked out.
+  const std::size_t count = colliders_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 8 < count) __builtin_prefetch(colliders_[i + 8]);
+    if (i + 4 < count) __builtin_prefetch(&colliders_[i + 4]->transform());
+    Collider* collider = colliders_[i];
     const Shape shape = collider->WorldShape();
     const Bounds bounds = ShapeBounds(shape);
     if (!collider->isTrigger) {
