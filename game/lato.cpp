@@ -94,29 +94,45 @@ clackworks::LatoHanger* Lato::LatoHanger() {
 }
 
 void Lato::UpdateLato(float t) {
-  if (!lineL || !lineR) return;
+  // Each part looked up once: a Ref checks its target is alive on every read. The parts lie
+  // apart on the heap; asking for all of them first lets their memory arrive together.
+  platform::Transform* const left = lineL.get();
+  platform::Transform* const right = lineR.get();
+  platform::Transform* const sphereLeft = sphereL.get();
+  platform::Transform* const sphereRight = sphereR.get();
+  platform::TextLabel* const labelLeft = textL.get();
+  platform::TextLabel* const labelRight = textR.get();
+  for (const void* part : {static_cast<const void*>(left), static_cast<const void*>(right),
+                           static_cast<const void*>(sphereLeft), static_cast<const void*>(sphereRight),
+                           static_cast<const void*>(labelLeft), static_cast<const void*>(labelRight)})
+    if (part) {
+      __builtin_prefetch(part);
+      __builtin_prefetch(static_cast<const char*>(part) + 64);  // the local values lie past the first line
+      __builtin_prefetch(static_cast<const char*>(part) + 128);
+    }
+  if (!left || !right) return;
   lineLength = lineLengthCurve.Evaluate(t) * lineLengthMax;
   const float s = SphereScale();
   if (s != 0) {
     const glm::vec3 lineScale(lineRadius / s, lineLength / s, lineRadius / s);
-    lineL->SetLocalScale(lineScale);
-    lineR->SetLocalScale(lineScale);
+    left->SetLocalScale(lineScale);
+    right->SetLocalScale(lineScale);
   }
 
-  if (!sphereL || !sphereR) return;
+  if (!sphereLeft || !sphereRight) return;
   const float a = DataManager::GlobalData().latoSphereAngleCurve.Evaluate(t);
   const float theta = glm::radians(a * curSphereAngleMaxRange - 90 + SphereAngleOffset());
   spherePos = glm::vec2(lineLength * std::cos(theta), lineLength * std::sin(theta));
   spherePosL = glm::vec3(spherePos.x, spherePos.y, 0);
   spherePosR = glm::vec3(-spherePos.x, spherePos.y, 0);
 
-  sphereL->SetLocalPosition(spherePosL);
-  sphereR->SetLocalPosition(spherePosR);
-  sphereL->SetLocalRotation(platform::LookRotation(-spherePosL, platform::kUp));
-  sphereR->SetLocalRotation(platform::LookRotation(-spherePosR, platform::kUp));
+  sphereLeft->SetLocalPosition(spherePosL);
+  sphereRight->SetLocalPosition(spherePosR);
+  sphereLeft->SetLocalRotation(platform::LookRotation(-spherePosL, platform::kUp));
+  sphereRight->SetLocalRotation(platform::LookRotation(-spherePosR, platform::kUp));
 
-  if (textL) textL->transform().SetLocalPosition({spherePosL.x, spherePosL.y, -sphereRadius});
-  if (textR) textR->transform().SetLocalPosition({spherePosR.x, spherePosR.y, -sphereRadius});
+  if (labelLeft) labelLeft->transform().SetLocalPosition({spherePosL.x, spherePosL.y, -sphereRadius});
+  if (labelRight) labelRight->transform().SetLocalPosition({spherePosR.x, spherePosR.y, -sphereRadius});
 }
 
 void Lato::OnSphereCollide(glm::vec3 point) {

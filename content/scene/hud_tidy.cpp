@@ -24,10 +24,18 @@ void HudTidy::LiftToLane(UIHudItem& item, glm::vec2 at) const {
 
 void HudTidy::LateUpdate() {
   std::erase_if(shown_, [](const Shown& s) { return !s.item; });
+  // The known amounts come in the order they were shown, so each is met at `next`; the whole
+  // list is searched only for the others.
+  std::size_t next = 0;
   for (platform::Transform* child : transform().Children()) {
     UIHudItem* item = child->sceneObject().GetComponent<UIHudItem>();
+    if (!item) continue;
+    if (next < shown_.size() && shown_[next].item.get() == item) {
+      ++next;
+      continue;
+    }
     const auto known = [item](const Shown& s) { return s.item.get() == item; };
-    if (!item || std::any_of(shown_.begin(), shown_.end(), known)) continue;
+    if (std::any_of(shown_.begin(), shown_.end(), known)) continue;
     const platform::RectTransform* rect = platform::RectTransformOf(child->sceneObject());
     const glm::vec2 at = rect ? rect->AnchoredPosition() : glm::vec2(0);
     for (Shown& older : shown_) {

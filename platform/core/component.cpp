@@ -4,17 +4,12 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!destroyed_) world().NotifyEnabledChange(*this);
-}
-
-bool Component::IsActiveAndEnabled() const {
-  return enabled_ && awoken_ && !destroyed_ && owner_->ActiveInHierarchy();
 }
 
 RoutineId Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }

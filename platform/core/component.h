@@ -35,13 +35,13 @@ class Component : public Object {
   ~Component() override = default;
 
   SceneObject& sceneObject() const { return *owner_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   World& world() const;
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and not destroyed.
-  bool IsActiveAndEnabled() const;
+  bool IsActiveAndEnabled() const { return enabled_ && awoken_ && !destroyed_ && ownerActive_; }
 
   // Sibling lookups, as on the scene object.
   template <class T> T* GetComponent() const;
@@ -90,7 +90,11 @@ class Component : public Object {
   using Cloner = Component* (*)(const Component&);
 
   SceneObject* owner_ = nullptr;
+  // The owner's transform and whether the owner is active in the hierarchy, kept here so that
+  // the per-frame checks and lookups read the component alone (the scene object updates both).
+  Transform* transform_ = nullptr;
   Cloner clone_ = nullptr;
+  bool ownerActive_ = true;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

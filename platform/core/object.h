@@ -2,43 +2,77 @@
 // Object: the identity shared by scene objects and components, and Ref<T>, the weak handle
 // through which everything else refers to them. A Ref reads null as soon as its target is
 // destroyed ("missing or destroyed" is simply `!ref`), even while the memory is still held.
+//
+// Every object holds a slot in one table of generations; destroying it moves the slot's
+// generation on, and a Ref keeps the slot and the generation it saw. So reading a Ref looks at
+// one number in a compact table, not at the target or a block of its own.
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
 namespace platform {
 
+namespace object_slots {
+// The table outlives every object: it is never freed, and it needs no construction.
+struct Table {
+  std::uint32_t* generations = nullptr;
+  std::uint32_t* free = nullptr;  // slots given back, to hand out again
+  std::size_t size = 0, capacity = 0, freeCount = 0;
+};
+inline constinit Table table{};
+
+std::uint32_t Take();
+// The slot's generation moves on (every Ref to its object reads null) and it is free again.
+void Release(std::uint32_t slot);
+inline std::uint32_t Generation(std::uint32_t slot) { return table.generations[slot]; }
+}  // namespace object_slots
+
 class Object {
  public:
-  Object() : alive_(std::make_shared<char>(0)) {}
+  Object() : alive_(std::make_shared<char>(0)), slot_(object_slots::Take()) {}
   // A copy is a new object: it never shares the identity of the original.
   Object(const Object&) : Object() {}
   Object& operator=(const Object&) { return *this; }
-  virtual ~Object() = default;
+  virtual ~Object() {
+    if (alive_) object_slots::Release(slot_);
+  }
 
   bool IsAlive() const { return alive_ != nullptr; }
   std::weak_ptr<const void> AliveToken() const { return alive_; }
 
  protected:
   // Every Ref to this object reads null from here on.
-  void MarkDestroyed() { alive_.reset(); }
+  void MarkDestroyed() {
+    if (!alive_) return;
+    alive_.reset();
+    object_slots::Release(slot_);
+  }
 
  private:
-  std::shared_ptr<char> alive_;
+  template <class T> friend class Ref;
+  std::shared_ptr<char> alive_;  // also the token of AliveToken()
+  std::uint32_t slot_;
 };
 
 template <class T> class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : target_(target) {
-    if (target) alive_ = target->AliveToken();
+  Ref(T* target) {
+    if (target && target->IsAlive()) {
+      target_ = target;
+      slot_ = target->Object::slot_;
+      generation_ = object_slots::Generation(slot_);
+    }
   }
   template <class U>
   requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-  T* get() const { return alive_.expired() ? nullptr : target_; }
+  T* get() const {
+    return target_ && object_slots::Generation(slot_) == generation_ ? target_ : nullptr;
+  }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const {
     T* target = get();
@@ -53,7 +87,8 @@ template <class T> class Ref {
 
  private:
   T* target_ = nullptr;
-  std::weak_ptr<const void> alive_;
+  std::uint32_t slot_ = 0;
+  std::uint32_t generation_ = 0;
 };
 
 }  // namespace platform

@@ -16,10 +16,18 @@ void SceneObject::SetActive(bool active) {
 Component* SceneObject::Attach(std::unique_ptr<Component> component, Cloner clone) {
   Component* raw = component.get();
   raw->owner_ = this;
+  raw->transform_ = transform_ ? transform_ : static_cast<Transform*>(raw);  // the first is the transform
+  raw->ownerActive_ = activeInHierarchy_;
   raw->clone_ = clone;
   components_.push_back(std::move(component));
+  ++world_->structureVersion_;
   world_->Register(raw);
   return raw;
+}
+
+void SceneObject::SetActiveInHierarchy(bool active) {
+  activeInHierarchy_ = active;
+  for (const auto& component : components_) component->ownerActive_ = active;
 }
 
 void SceneObject::WakeAfterInit(Component* component) {

@@ -65,6 +65,8 @@ class SceneObject : public Object {
   using Cloner = Component* (*)(const Component&);
 
   Component* Attach(std::unique_ptr<Component> component, Cloner clone);
+  // The flag and its copy in every component of the object.
+  void SetActiveInHierarchy(bool active);
   void WakeAfterInit(Component* component);
   template <class T> static Cloner ClonerOf();
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;

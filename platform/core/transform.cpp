@@ -62,11 +62,15 @@ void Transform::Unlink() {
   auto& siblings = parent_->children_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   parent_ = nullptr;
+  ++world().structureVersion_;
+  Moved();
 }
 
 void Transform::LinkUnder(Transform* parent, int index) {
   parent_ = parent;
+  Moved();
   if (!parent) return;
+  ++world().structureVersion_;
   auto& siblings = parent->children_;
   if (index < 0 || index > static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size());
   siblings.insert(siblings.begin() + index, this);
@@ -88,28 +92,52 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     SetRotation(rotation);
     const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1);
     for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
+    Moved();
   }
   world().RefreshActivity(sceneObject());
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+  localRotation_ = EulerToQuat(degrees);
+  Moved();
+}
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
 
 glm::mat4 Transform::LocalMatrix() const { return TRS(localPosition_, localRotation_, localScale_); }
 
-glm::mat4 Transform::LocalToWorld() const {
-  glm::mat4 m = LocalMatrix();
-  for (const Transform* at = parent_; at; at = at->parent_) m = at->LocalMatrix() * m;
-  return m;
+namespace {
+std::uint64_t last_world_stamp = 0;
+}
+
+const glm::mat4& Transform::LocalToWorld() const {
+  if (!parent_) {
+    if (moved_) {
+      world_ = LocalMatrix();
+      worldStamp_ = ++last_world_stamp;
+      moved_ = false;
+    }
+    return world_;
+  }
+  const glm::mat4& parentWorld = parent_->LocalToWorld();
+  if (moved_ || parentStampSeen_ != parent_->worldStamp_) {
+    world_ = parentWorld * LocalMatrix();
+    parentStampSeen_ = parent_->worldStamp_;
+    worldStamp_ = ++last_world_stamp;
+    moved_ = false;
+  }
+  return world_;
 }
 
 glm::vec3 Transform::Position() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(glm::vec3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(glm::vec3 p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Moved();
+}
 
 glm::quat Transform::Rotation() const {
   glm::quat r = localRotation_;
@@ -119,6 +147,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(glm::quat r) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * r : r);
+  Moved();
 }
 
 glm::vec3 Transform::LossyScale() const {

@@ -1,7 +1,11 @@
 #pragma once
 // Transform: position, rotation and scale of a scene object, relative to its parent, and the
-// hierarchy itself (parent and ordered children). World values are derived from the parents on
-// every read. Rotations are quaternions; Euler angles follow the conventions of space.h.
+// hierarchy itself (parent and ordered children). The local-to-world matrix is kept once worked
+// out, with a stamp; a read works it out again when the local values or the parent changed, or
+// when the parent's own matrix carries another stamp than the one it was made from. So a change
+// costs nothing below, and a read right after a change sees it. Rotations are quaternions;
+// Euler angles follow the conventions of space.h.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -34,11 +38,20 @@ class Transform : public Component {
 
   // Local values
   glm::vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    Moved();
+  }
   glm::quat LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(glm::quat r) { localRotation_ = glm::normalize(r); }
+  void SetLocalRotation(glm::quat r) {
+    localRotation_ = glm::normalize(r);
+    Moved();
+  }
   glm::vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+  void SetLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    Moved();
+  }
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(glm::vec3 degrees);
 
@@ -55,7 +68,7 @@ class Transform : public Component {
   glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 
   glm::mat4 LocalMatrix() const;
-  glm::mat4 LocalToWorld() const;
+  const glm::mat4& LocalToWorld() const;
   glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
   glm::vec3 TransformPoint(glm::vec3 p) const { return glm::vec3(LocalToWorld() * glm::vec4(p, 1)); }
   glm::vec3 InverseTransformPoint(glm::vec3 p) const { return glm::vec3(WorldToLocal() * glm::vec4(p, 1)); }
@@ -82,12 +95,19 @@ class Transform : public Component {
   friend class SceneObject;
   void Unlink();
   void LinkUnder(Transform* parent, int index);
+  void Moved() { moved_ = true; }  // local values or the parent changed
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
+  // The kept LocalToWorld: its stamp (0 before the first read; stamps are never reused) and the
+  // stamp of the parent's matrix it was made from.
+  mutable bool moved_ = true;
+  mutable std::uint64_t worldStamp_ = 0;
+  mutable std::uint64_t parentStampSeen_ = 0;
+  mutable glm::mat4 world_{1};
 };
 
 }  // namespace platform

@@ -57,7 +57,7 @@ SceneObject* World::CreateObject(std::string name, Transform* parent, std::uniqu
   ++liveObjects_;
   raw->transform_ = static_cast<Transform*>(raw->Attach(std::move(transform), transformClone));
   raw->transform_->LinkUnder(parent, -1);
-  raw->activeInHierarchy_ = !parent || parent->sceneObject().ActiveInHierarchy();
+  raw->SetActiveInHierarchy(!parent || parent->sceneObject().ActiveInHierarchy());
   raw->WakeAfterInit(raw->transform_);
   return raw;
 }
@@ -117,7 +117,7 @@ SceneObject* World::CopyTree(const SceneObject& original, Transform* parent) {
   copy->tag_ = original.tag_;
   copy->layer_ = original.layer_;
   copy->activeSelf_ = original.activeSelf_;
-  copy->activeInHierarchy_ = original.activeSelf_ && (!parent || parent->sceneObject().ActiveInHierarchy());
+  copy->SetActiveInHierarchy(original.activeSelf_ && (!parent || parent->sceneObject().ActiveInHierarchy()));
   for (const auto& component : original.components_) {
     if (component.get() == &from || component->destroyed_) continue;
     if (!component->clone_) {

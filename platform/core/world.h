@@ -64,6 +64,9 @@ class World {
   // visited.
   template <class T, class Visit> void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const;
   std::size_t ObjectCount() const { return liveObjects_; }
+  // Changes whenever a component is added or destroyed or an object moves in the hierarchy: what
+  // is found by walking components and parents stays right while it stays the same.
+  std::uint64_t StructureVersion() const { return structureVersion_; }
 
   // Runs `build` with wake-ups held back until it returns (see template.h).
   template <class F> auto Build(F&& build);
@@ -163,12 +166,17 @@ class World {
   FrameRenderer* renderer_ = nullptr;
   bool inFrame_ = false;
   int buildDepth_ = 0;
+  std::uint64_t structureVersion_ = 0;
   std::vector<Component*> pendingWake_;
 
-  // Every live object, in creation order; a destroyed one leaves a null until the end of the frame.
+  // Every live object and component, in creation order. A destroyed one leaves a null; the lists
+  // are closed up at the end of a frame once the nulls are a good share of them, so that a steady
+  // stream of short-lived objects does not renumber everything made after the oldest of them
+  // every frame.
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::size_t liveObjects_ = 0;
-  std::vector<Component*> components_;  // every live component, in creation order
+  std::vector<Component*> components_;
+  std::size_t componentHoles_ = 0;
   // Created and not started yet, in creation order. The first `inactiveStarts_` of them were
   // found inactive by the last start pass; they stay so until `activityChanges_` moves, so the
   // next pass looks only at the ones after them.
@@ -183,11 +191,12 @@ class World {
   std::vector<Component*> stepLists_[2];
   mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // indexed by QueryIdOf<T>()
   bool listsHaveDead_ = false;  // something was destroyed since the last compaction
-  // Where the first gap in objects_ / components_ is (their size or more: none), so compaction
+  // Where the first null in objects_ / components_ is (their size or more: none), so compaction
   // leaves the untouched front of the lists alone.
   std::size_t firstObjectHole_ = SIZE_MAX;
   std::size_t firstComponentHole_ = SIZE_MAX;
   std::vector<TypeId> deadTypes_;                        // the classes of what was destroyed since
+  std::size_t firstDeadIndex_ = SIZE_MAX;                // the lowest world index among them
   std::uint64_t emptyStepsSeen_ = 0;                     // component_types::EmptyStepMarks() at the last one
   std::vector<std::unique_ptr<SceneObject>> graveyard_;  // destroyed, freed at the end of the frame
   std::vector<std::unique_ptr<Component>> componentGraveyard_;

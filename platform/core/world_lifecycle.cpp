@@ -61,7 +61,7 @@ void World::RefreshActivity(SceneObject& root) {
     const Transform* parent = object->transform().Parent();
     const bool active = object->activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy_);
     if (active != object->activeInHierarchy_) {
-      object->activeInHierarchy_ = active;
+      object->SetActiveInHierarchy(active);
       ++activityChanges_;
       changed->push_back(object);
     }
@@ -111,7 +111,11 @@ void World::RunUpdates(component_types::Step step) {
   void (Component::*call)() =
       step == component_types::Step::Update ? &Component::Update : &Component::LateUpdate;
   const std::size_t count = list.size();
+  // The components lie all over the heap: asking for those a few places ahead lets their
+  // memory arrive while the current one runs.
+  constexpr std::size_t kAhead = 8;
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
     Component* component = list[i];
     if (component->started_ && component->IsActiveAndEnabled()) (component->*call)();
   }
@@ -159,6 +163,7 @@ void World::DestroyTree(SceneObject& root) {
       if (component->worldIndex_ < components_.size() &&
           components_[component->worldIndex_] == component.get()) {
         components_[component->worldIndex_] = nullptr;
+        ++componentHoles_;
         firstComponentHole_ = std::min(firstComponentHole_, component->worldIndex_);
       }
       component->destroyed_ = true;
@@ -166,6 +171,7 @@ void World::DestroyTree(SceneObject& root) {
     }
     object->MarkDestroyed();
   }
+  ++structureVersion_;
   // Keep the memory until the end of the frame: a component may be destroying its own tree.
   for (SceneObject* object : tree) {
     const std::size_t at = object->worldIndex_;
@@ -185,9 +191,11 @@ void World::DestroyComponent(Component& component) {
   if (component.awoken_) component.OnDestroy();
   if (component.worldIndex_ < components_.size() && components_[component.worldIndex_] == &component) {
     components_[component.worldIndex_] = nullptr;
+    ++componentHoles_;
     firstComponentHole_ = std::min(firstComponentHole_, component.worldIndex_);
   }
   component.MarkDestroyed();
+  ++structureVersion_;
   NoteDead(component);
   auto& owned = component.owner_->components_;
   auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; });

@@ -28,45 +28,68 @@ void World::AddToTypeLists(Component* component) {
 
 void World::NoteDead(const Component& component) {
   listsHaveDead_ = true;
+  firstDeadIndex_ = std::min(firstDeadIndex_, component.worldIndex_);
   if (std::find(deadTypes_.begin(), deadTypes_.end(), component.concreteType_) == deadTypes_.end())
     deadTypes_.push_back(component.concreteType_);
 }
 
 void World::CompactComponentLists() {
   if (!listsHaveDead_ && emptyStepsSeen_ == component_types::EmptyStepMarks()) return;
+  const bool newlyEmptySteps = emptyStepsSeen_ != component_types::EmptyStepMarks();
   listsHaveDead_ = false;
   emptyStepsSeen_ = component_types::EmptyStepMarks();
-  // Close the gaps destroyed objects and components left, keeping the order.
-  std::size_t keptObjects = std::min(firstObjectHole_, objects_.size());
-  for (std::size_t i = keptObjects; i < objects_.size(); ++i) {
-    if (!objects_[i]) continue;
-    objects_[i]->worldIndex_ = keptObjects;
-    objects_[keptObjects++] = std::move(objects_[i]);
-  }
-  objects_.resize(keptObjects);
-  std::size_t kept = std::min(firstComponentHole_, components_.size());
-  for (std::size_t i = kept; i < components_.size(); ++i) {
-    if (!components_[i]) continue;
-    components_[i]->worldIndex_ = kept;
-    components_[kept++] = components_[i];
-  }
-  components_.resize(kept);
-  firstObjectHole_ = firstComponentHole_ = SIZE_MAX;
-  // Only the lists a destroyed component's class belongs to can hold the dead.
+  // The dead leave the lists first, while the world indices are as they were: the lists keep
+  // creation order, so their members' indices rise along them (the dead keep theirs until they
+  // are dropped here), and the dead sit from the lowest dead index on. Only the lists a
+  // destroyed component's class belongs to can hold them.
+  const auto dropDead = [](std::vector<Component*>& list, std::size_t firstDead, auto&& drop) {
+    auto from = std::partition_point(list.begin(), list.end(),
+                                     [firstDead](const Component* c) { return c->worldIndex_ < firstDead; });
+    list.erase(std::remove_if(from, list.end(), drop), list.end());
+  };
+  const auto dead = [](const Component* c) { return !c->IsAlive(); };
   for (TypeId query = 0; query < typeLists_.size(); ++query) {
     TypeList* list = typeLists_[query].get();
-    if (!list || std::none_of(deadTypes_.begin(), deadTypes_.end(), [query](TypeId dead) {
-          const std::ptrdiff_t offset = component_types::Offset(dead, query);
+    if (!list || std::none_of(deadTypes_.begin(), deadTypes_.end(), [query](TypeId deadType) {
+          const std::ptrdiff_t offset = component_types::Offset(deadType, query);
           return offset != component_types::kNotA && offset != component_types::kUnknown;
         }))
       continue;
-    std::erase_if(list->members, [](const Component* c) { return !c->IsAlive(); });
+    dropDead(list->members, firstDeadIndex_, dead);
   }
   deadTypes_.clear();
-  for (auto step : {component_types::Step::Update, component_types::Step::LateUpdate})
-    std::erase_if(stepLists_[static_cast<int>(step)], [step](const Component* c) {
+  for (auto step : {component_types::Step::Update, component_types::Step::LateUpdate}) {
+    const auto drop = [step](const Component* c) {
       return !c->IsAlive() || component_types::StepIsEmpty(c->concreteType_, step);
-    });
+    };
+    // A class newly found to leave a step empty may have members anywhere in the list.
+    dropDead(stepLists_[static_cast<int>(step)], newlyEmptySteps ? 0 : firstDeadIndex_, drop);
+  }
+  firstDeadIndex_ = SIZE_MAX;
+  // Close the gaps destroyed objects and components left, keeping the order, once they are an
+  // eighth of a list: the cost of a close-up is spread over that many destructions.
+  const auto due = [](std::size_t holes, std::size_t size) { return holes > 0 && holes * 8 >= size; };
+  if (due(objects_.size() - liveObjects_, objects_.size())) {
+    std::size_t kept = std::min(firstObjectHole_, objects_.size());
+    for (std::size_t i = kept; i < objects_.size(); ++i) {
+      if (!objects_[i]) continue;
+      objects_[i]->worldIndex_ = kept;
+      objects_[kept++] = std::move(objects_[i]);
+    }
+    objects_.resize(kept);
+    firstObjectHole_ = SIZE_MAX;
+  }
+  if (due(componentHoles_, components_.size())) {
+    std::size_t kept = std::min(firstComponentHole_, components_.size());
+    for (std::size_t i = kept; i < components_.size(); ++i) {
+      if (!components_[i]) continue;
+      components_[i]->worldIndex_ = kept;
+      components_[kept++] = components_[i];
+    }
+    components_.resize(kept);
+    componentHoles_ = 0;
+    firstComponentHole_ = SIZE_MAX;
+  }
 }
 
 }  // namespace platform

@@ -25,7 +25,14 @@ glm::vec3 Collider::ClosestPoint(glm::vec3 position) const {
   return ClosestPointOnShape(WorldShape(), position);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return sceneObject().GetComponentInParent<Rigidbody>(true); }
+Rigidbody* Collider::attachedRigidbody() const {
+  const std::uint64_t version = world().StructureVersion();
+  if (bodyVersion_ != version) {
+    body_ = sceneObject().GetComponentInParent<Rigidbody>(true);
+    bodyVersion_ = version;
+  }
+  return body_;
+}
 
 bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit* out) const {
   ShapeHit hit;

@@ -5,6 +5,8 @@
 // leaves it in OnDisable, which also ends its trigger contacts at once (both sides get
 // OnTriggerExit), so deactivating, disabling or destroying it never leaves a stale contact.
 // Subclasses that override Awake, OnEnable or OnDisable must call the Collider versions.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/bounds.h"
@@ -38,7 +40,8 @@ class Collider : public Component {
   Bounds bounds() const;
   // The point of the volume nearest to `position`; `position` itself when it is inside.
   glm::vec3 ClosestPoint(glm::vec3 position) const;
-  // The rigid body on this object or the nearest ancestor, or nullptr.
+  // The rigid body on this object or the nearest ancestor, or nullptr. Found again only after
+  // components or parents changed somewhere in the world.
   Rigidbody* attachedRigidbody() const;
   // This collider alone against a ray, whether enabled or not.
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit* out) const;
@@ -56,6 +59,8 @@ class Collider : public Component {
  private:
   friend class Physics;
   bool registered_ = false;  // in the Physics service's list
+  mutable Rigidbody* body_ = nullptr;         // attachedRigidbody() as of...
+  mutable std::uint64_t bodyVersion_ = ~0ull;  // ...this World::StructureVersion()
 };
 
 }  // namespace platform

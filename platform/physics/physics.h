@@ -116,10 +116,15 @@ class Physics {
   Ref<Collider> pressed_;
   // Scratch of a step, kept so that a steady frame allocates nothing.
   std::vector<Ref<Rigidbody>> stepBodies_;
+  // A snapshot's interval along the sweep axis.
+  struct SweepEntry {
+    float from, to;
+    std::uint32_t index;  // into shots_
+  };
   std::vector<Snapshot> shots_;
-  std::vector<std::uint32_t> sweepOrder_;
-  std::vector<std::uint32_t> sweepTriggers_;  // open in the sweep: triggers, and the rest
-  std::vector<std::uint32_t> sweepOthers_;
+  std::vector<SweepEntry> sweep_;          // in order of `from`
+  std::vector<SweepEntry> sweepTriggers_;  // open in the sweep: triggers, and the rest
+  std::vector<SweepEntry> sweepOthers_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> touchingPairs_;
   std::vector<Contact> touching_;
   std::vector<Contact> parted_;

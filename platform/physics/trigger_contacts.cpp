@@ -28,12 +28,12 @@ float SweepMin(const Bounds& b, int axis) { return b.center[axis] - b.extents[ax
 float SweepMax(const Bounds& b, int axis) { return b.center[axis] + b.extents[axis] + Margin(b, axis); }
 
 // The axis along which the boxes' centres spread the most: the sweep meets fewest overlaps there.
-template <class Shots> int WidestAxis(const Shots& shots) {
-  if (shots.empty()) return 0;
-  glm::vec3 low = shots.front().bounds.center, high = low;
-  for (const auto& shot : shots) {
-    low = glm::min(low, shot.bounds.center);
-    high = glm::max(high, shot.bounds.center);
+template <class Shots, class Indices> int WidestAxis(const Shots& shots, const Indices& indices) {
+  if (indices.empty()) return 0;
+  glm::vec3 low = shots[indices.front().index].bounds.center, high = low;
+  for (const auto& entry : indices) {
+    low = glm::min(low, shots[entry.index].bounds.center);
+    high = glm::max(high, shots[entry.index].bounds.center);
   }
   const glm::vec3 spread = high - low;
   return spread.y > spread.x ? (spread.z > spread.y ? 2 : 1) : (spread.z > spread.x ? 2 : 0);
@@ -56,23 +56,51 @@ bool Physics::RemoveContact(const Collider& a, const Collider& b) {
 
 // Sweep and prune along the widest axis: only colliders whose intervals overlap there are tested,
 // and only pairs with a trigger in them (a collider that is not a trigger meets only the
-// triggers open in the sweep). The pairs found are then put in collider order, as a test of every
-// pair would list them.
+// triggers open in the sweep). Colliders outside the box around every trigger (widened like the
+// sweep intervals) can meet none and stay out of the sweep. The pairs found are then put in
+// collider order, as a test of every pair would list them.
 void Physics::FindTouching(World& world) {
   touching_.clear();
-  if (std::none_of(colliders_.begin(), colliders_.end(), [](const Collider* c) { return c->isTrigger; }))
-    return;
-  const LayerTable& layers = world.Get<LayerTable>();
   shots_.clear();
-  sweepOrder_.clear();
+  bool anyTrigger = false;
+  glm::vec3 triggersLow(0), triggersHigh(0);
   for (Collider* collider : colliders_) {
-    const Shape shape = collider->WorldShape();
-    sweepOrder_.push_back(static_cast<std::uint32_t>(shots_.size()));
-    shots_.push_back({collider, shape, ShapeBounds(shape)});
+    if (!collider->isTrigger) continue;
+    const Bounds bounds = collider->bounds();
+    const glm::vec3 margin(Margin(bounds, 0), Margin(bounds, 1), Margin(bounds, 2));
+    const glm::vec3 low = bounds.Min() - margin, high = bounds.Max() + margin;
+    triggersLow = anyTrigger ? glm::min(triggersLow, low) : low;
+    triggersHigh = anyTrigger ? glm::max(triggersHigh, high) : high;
+    anyTrigger = true;
   }
-  const int axis = WidestAxis(shots_);
-  std::sort(sweepOrder_.begin(), sweepOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return SweepMin(shots_[a].bounds, axis) < SweepMin(shots_[b].bounds, axis);
+  if (!anyTrigger) return;
+  const LayerTable& layers = world.Get<LayerTable>();
+  sweep_.clear();
+  // Colliders and their transforms lie all over the heap: those a few places ahead are asked for
+  // while the current one is worked out.
+  const std::size_t count = colliders_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 8 < count) __builtin_prefetch(colliders_[i + 8]);
+    if (i + 4 < count) __builtin_prefetch(&colliders_[i + 4]->transform());
+    Collider* collider = colliders_[i];
+    const Shape shape = collider->WorldShape();
+    const Bounds bounds = ShapeBounds(shape);
+    if (!collider->isTrigger) {
+      const glm::vec3 margin(Margin(bounds, 0), Margin(bounds, 1), Margin(bounds, 2));
+      if (glm::any(glm::lessThan(bounds.Max() + margin, triggersLow)) ||
+          glm::any(glm::greaterThan(bounds.Min() - margin, triggersHigh)))
+        continue;
+    }
+    sweep_.push_back({0, 0, static_cast<std::uint32_t>(shots_.size())});
+    shots_.push_back({collider, shape, bounds});
+  }
+  const int axis = WidestAxis(shots_, sweep_);
+  for (SweepEntry& entry : sweep_) {
+    entry.from = SweepMin(shots_[entry.index].bounds, axis);
+    entry.to = SweepMax(shots_[entry.index].bounds, axis);
+  }
+  std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& a, const SweepEntry& b) {
+    return a.from < b.from || (a.from == b.from && a.index < b.index);
   });
 
   touchingPairs_.clear();
@@ -90,15 +118,14 @@ void Physics::FindTouching(World& world) {
     if (body && body == q.collider->attachedRigidbody()) return;
     touchingPairs_.emplace_back(first, second);
   };
-  for (std::uint32_t next : sweepOrder_) {
-    const float from = SweepMin(shots_[next].bounds, axis);
-    auto closed = [&](std::uint32_t k) { return SweepMax(shots_[k].bounds, axis) < from; };
+  for (const SweepEntry& next : sweep_) {
+    auto closed = [&](const SweepEntry& open) { return open.to < next.from; };
     std::erase_if(sweepTriggers_, closed);
-    for (std::uint32_t k : sweepTriggers_) test(k, next);
-    const bool trigger = shots_[next].collider->isTrigger;
+    for (const SweepEntry& open : sweepTriggers_) test(open.index, next.index);
+    const bool trigger = shots_[next.index].collider->isTrigger;
     if (trigger) {
       std::erase_if(sweepOthers_, closed);
-      for (std::uint32_t k : sweepOthers_) test(k, next);
+      for (const SweepEntry& open : sweepOthers_) test(open.index, next.index);
     }
     (trigger ? sweepTriggers_ : sweepOthers_).push_back(next);
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/headless_world.h"
 #include "tests/support/lifecycle_recorder.h"
 
@@ -133,6 +135,28 @@ TEST(Objects, ServicesAreOnePerWorldAndWorldsDoNotLeakIntoEachOther) {
   HeadlessWorld second;
   EXPECT_EQ(second.Get<Counter>().value, 0);
   EXPECT_FALSE(fromFirst);
+}
+
+// A destroyed object's place is handed to the objects made after it; nothing that referred to it
+// comes to refer to them, and a reference taken while it waits to be freed reads null too.
+TEST(Objects, RefsToADestroyedObjectStayNullWhenNewObjectsTakeItsPlace) {
+  HeadlessWorld world;
+  std::vector<Ref<SceneObject>> gone;
+  for (int i = 0; i < 8; ++i) {
+    SceneObject* object = world.Create("gone");
+    gone.emplace_back(object);
+    world.Destroy(*object);
+  }
+  world.Step(1.0 / 60);
+  std::vector<SceneObject*> made;
+  for (int i = 0; i < 16; ++i) made.push_back(world.Create("made"));
+  for (const auto& ref : gone) EXPECT_FALSE(ref);
+  for (SceneObject* object : made) EXPECT_EQ(Ref<SceneObject>(object).get(), object);
+
+  SceneObject* late = world.Create("late");
+  world.DestroyImmediate(*late);  // its memory is kept until the end of the next frame
+  world.Create("after");
+  EXPECT_FALSE(Ref<SceneObject>(late));
 }
 
 }  // namespace

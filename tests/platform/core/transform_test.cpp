@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <glm/gtc/epsilon.hpp>
 
+#include "platform/core/space.h"
 #include "tests/support/headless_world.h"
 
 using namespace platform;
@@ -78,6 +82,46 @@ TEST(TransformTest, ActivityFollowsTheParentChainAndReparenting) {
   EXPECT_FALSE(child->ActiveInHierarchy());
   off->SetActive(true);
   EXPECT_TRUE(child->ActiveInHierarchy());
+}
+
+// The kept world matrices: every change anywhere up the chain shows in the next read, as the
+// product of the local matrices worked out afresh would give it.
+TEST(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
+  HeadlessWorld world;
+  Transform& root = world.Create("root")->transform();
+  Transform& mid = world.Create("mid", &root)->transform();
+  Transform& leaf = world.Create("leaf", &mid)->transform();
+  Transform& other = world.Create("other")->transform();
+  other.SetLocalPosition({0, 5, 0});
+  leaf.SetLocalPosition({0, 0, 1});
+  const auto fresh = [](const Transform& t) {
+    glm::mat4 m = t.LocalMatrix();
+    for (const Transform* at = t.Parent(); at; at = at->Parent()) m = at->LocalMatrix() * m;
+    return m;
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"root moved", [&] { root.SetLocalPosition({1, 2, 3}); }},
+      {"mid turned", [&] { mid.SetLocalRotation(EulerToQuat({0, 90, 0})); }},
+      {"root scaled", [&] { root.SetLocalScale({2, 1, 3}); }},
+      {"root turned by Euler angles", [&] { root.SetLocalEulerAngles({30, 0, 10}); }},
+      {"mid placed in the world", [&] { mid.SetPosition({-4, 0, 2}); }},
+      {"mid turned in the world", [&] { mid.SetRotation(EulerToQuat({0, 0, 45})); }},
+      {"mid rotated", [&] { mid.Rotate({10, 20, 0}); }},
+      {"leaf turned", [&] { leaf.LookAt({5, 5, 5}); }},
+      {"mid moved under another parent", [&] { mid.SetParent(&other); }},
+      {"mid moved back, keeping its local values", [&] { mid.SetParent(&root, false); }},
+      {"the old parent moved after the move", [&] { other.SetLocalPosition({9, 9, 9}); }},
+      {"leaf taken out of the tree", [&] { leaf.SetParent(nullptr); }},
+  };
+  for (const auto& [what, change] : changes) {
+    (void)leaf.Position();  // the matrices are kept from here
+    change();
+    const glm::mat4 expected = fresh(leaf);
+    for (int column = 0; column < 4; ++column)
+      EXPECT_TRUE(glm::all(glm::epsilonEqual(leaf.LocalToWorld()[column], expected[column], 1e-4f))) << what;
+    ExpectNear(leaf.Position(), glm::vec3(expected[3]));
+    ExpectNear(mid.TransformPoint({1, 0, 0}), glm::vec3(fresh(mid) * glm::vec4(1, 0, 0, 1)));
+  }
 }
 
 TEST(FrameTimeTest, FrameTimeIsClampedAndScaledWhileRealTimeIsKept) {

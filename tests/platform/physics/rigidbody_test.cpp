@@ -138,3 +138,32 @@ TEST_F(Bodies, CopiesKeepAuthoredValuesAndJointsHoldTheirBody) {
 }
 
 }  // namespace
+
+namespace {
+
+// The attached body is kept between changes; each kind of change finds it again.
+TEST_F(Bodies, AttachedBodyFollowsBodiesAddedAndDestroyedAndMovesInTheTree) {
+  auto* holder = Object("holder", {0, 0, 0});
+  auto* part = Object("part", {1, 0, 0}, &holder->transform());
+  auto* collider = part->AddComponent<SphereCollider>();
+  EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+
+  auto* outer = holder->AddComponent<Rigidbody>();
+  EXPECT_EQ(collider->attachedRigidbody(), outer);
+  auto* own = part->AddComponent<Rigidbody>();
+  EXPECT_EQ(collider->attachedRigidbody(), own);
+  world.DestroyImmediate(*own);
+  EXPECT_EQ(collider->attachedRigidbody(), outer);
+
+  part->transform().SetParent(nullptr);
+  EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+  part->transform().SetParent(&holder->transform());
+  EXPECT_EQ(collider->attachedRigidbody(), outer);
+
+  world.Destroy(*outer);  // at the end of the frame
+  EXPECT_EQ(collider->attachedRigidbody(), outer);
+  world.Frames(1);
+  EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+}
+
+}  // namespace

@@ -189,4 +189,26 @@ TEST_F(TriggerContacts, HandlerThatDeactivatesTheOtherSideMidStepLeavesAConsiste
   EXPECT_TRUE(Take().empty());
 }
 
+// Colliders far from every trigger stay out of the sweep; they meet one as soon as either comes
+// near, and part from it the same.
+TEST_F(TriggerContacts, CollidersFarFromEveryTriggerMeetOneOnceEitherComesNear) {
+  world.Frames(1);
+  Take();
+  auto* far = Box("far", {50, 0, 0});
+  Listen(far->sceneObject());
+  world.Frames(1);
+  EXPECT_TRUE(Take().empty());
+
+  far->transform().SetPosition({-0.9f, 0, 0});  // against the token, on the other side from the cell
+  world.Frames(1);
+  EXPECT_EQ(Take(), (Journal{"token:enter far", "far:enter token"}));
+
+  auto* high = Box("high", {0, 40.8f, 0});
+  Listen(high->sceneObject());
+  token->transform().SetPosition({0, 40, 0});  // the trigger goes to a collider far away
+  world.Frames(1);
+  EXPECT_EQ(Take(), (Journal{"token:exit cell", "cell:exit token", "token:exit far", "far:exit token",
+                             "token:enter high", "high:enter token"}));
+}
+
 }  // namespace
