@@ -65,6 +65,7 @@ float BoxDistanceSq(const Shape& box, glm::vec3 p) {
 // The least squared distance from the segment a..b to the box. The distance to a convex set
 // along a segment is convex in the segment parameter, so a ternary search finds its minimum.
 float SegmentBoxDistanceSq(glm::vec3 a, glm::vec3 b, const Shape& box) {
+  if (a == b) return BoxDistanceSq(box, a);  // a sphere: the search would meet the same point
   float lo = 0.0f, hi = 1.0f;
   for (int i = 0; i < 64 && hi - lo > 1e-7f; ++i) {
     float m1 = lo + (hi - lo) / 3.0f, m2 = hi - (hi - lo) / 3.0f;
@@ -239,6 +240,10 @@ bool ShapesOverlap(const Shape& first, const Shape& second) {
   if (first.kind == K::Box && second.kind == K::Box) return BoxesOverlap(first, second);
   const Shape& box = first.kind == K::Box ? first : second;
   const Shape& swept = first.kind == K::Box ? second : first;
+  // Apart for certain when their bounding balls are: most pairs end here, before the search.
+  const glm::vec3 middle = (swept.a + swept.b) * 0.5f;
+  const float reach = glm::length(box.half) + glm::length(swept.b - swept.a) * 0.5f + swept.radius;
+  if (glm::dot(middle - box.center, middle - box.center) > reach * reach * 1.0001f) return false;
   return SegmentBoxDistanceSq(swept.a, swept.b, box) <= swept.radius * swept.radius;
 }
 

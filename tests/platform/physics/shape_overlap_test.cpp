@@ -35,6 +35,9 @@ TEST(ShapesOverlap, PairsOfEveryKindMeetAtTheirSurfaces) {
        Shape::Sphere({0, 3.1f, 0}, 0.5f), false},
       {"sphere at a box face", UnitBox({0, 0, 0}), Shape::Sphere({1, 0, 0}, 0.5f), true},
       {"sphere off a box corner", UnitBox({0, 0, 0}), Shape::Sphere({0.9f, 0.9f, 0}, 0.5f), false},
+      // Along the diagonal, where the box's bounding ball is nearest its surface.
+      {"sphere touching a box corner", UnitBox({0, 0, 0}), Shape::Sphere(glm::vec3(0.78f), 0.5f), true},
+      {"sphere just past a box corner", UnitBox({0, 0, 0}), Shape::Sphere(glm::vec3(0.8f), 0.5f), false},
       {"sphere inside a box", UnitBox({0, 0, 0}, turned45, glm::vec3(5)), Shape::Sphere({1, 1, 1}, 0.1f),
        true},
       {"capsule through a box without an end inside", UnitBox({0, 0, 0}),
