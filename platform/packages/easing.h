@@ -47,6 +47,18 @@ enum class Ease : std::uint8_t {
 // Number of curves: every value from Ease::Linear up to this count minus one is a curve.
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 
+// The cases of a curve family: its in form, the out form made from it, and (for most families)
+// the in-out form made from it too.
+#define CLACKWORKS_EASE_IN_AND_OUT(Name) \
+  case Ease::In##Name:                   \
+    return c::In##Name(t);               \
+  case Ease::Out##Name:                  \
+    return c::Out<c::In##Name>(t);
+#define CLACKWORKS_EASE_FAMILY(Name) \
+  CLACKWORKS_EASE_IN_AND_OUT(Name)   \
+  case Ease::InOut##Name:            \
+    return c::InOut<c::In##Name>(t);
+
 [[gnu::always_inline]] inline float Evaluate(Ease ease, float t) {
   namespace c = easing_curves;
   if (!(t > 0.0f)) return 0.0f;  // also NaN
@@ -54,68 +66,26 @@ inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
   switch (ease) {
     case Ease::Linear:
       return t;
-    case Ease::InSine:
-      return c::InSine(t);
-    case Ease::OutSine:
-      return c::Out<c::InSine>(t);
-    case Ease::InOutSine:
-      return c::InOut<c::InSine>(t);
-    case Ease::InQuad:
-      return c::InQuad(t);
-    case Ease::OutQuad:
-      return c::Out<c::InQuad>(t);
-    case Ease::InOutQuad:
-      return c::InOut<c::InQuad>(t);
-    case Ease::InCubic:
-      return c::InCubic(t);
-    case Ease::OutCubic:
-      return c::Out<c::InCubic>(t);
-    case Ease::InOutCubic:
-      return c::InOut<c::InCubic>(t);
-    case Ease::InQuart:
-      return c::InQuart(t);
-    case Ease::OutQuart:
-      return c::Out<c::InQuart>(t);
-    case Ease::InOutQuart:
-      return c::InOut<c::InQuart>(t);
-    case Ease::InQuint:
-      return c::InQuint(t);
-    case Ease::OutQuint:
-      return c::Out<c::InQuint>(t);
-    case Ease::InOutQuint:
-      return c::InOut<c::InQuint>(t);
-    case Ease::InExpo:
-      return c::InExpo(t);
-    case Ease::OutExpo:
-      return c::Out<c::InExpo>(t);
-    case Ease::InOutExpo:
-      return c::InOut<c::InExpo>(t);
-    case Ease::InCirc:
-      return c::InCirc(t);
-    case Ease::OutCirc:
-      return c::Out<c::InCirc>(t);
-    case Ease::InOutCirc:
-      return c::InOut<c::InCirc>(t);
-    case Ease::InElastic:
-      return c::InElastic(t);
-    case Ease::OutElastic:
-      return c::Out<c::InElastic>(t);
+      CLACKWORKS_EASE_FAMILY(Sine)
+      CLACKWORKS_EASE_FAMILY(Quad)
+      CLACKWORKS_EASE_FAMILY(Cubic)
+      CLACKWORKS_EASE_FAMILY(Quart)
+      CLACKWORKS_EASE_FAMILY(Quint)
+      CLACKWORKS_EASE_FAMILY(Expo)
+      CLACKWORKS_EASE_FAMILY(Circ)
+      CLACKWORKS_EASE_FAMILY(Bounce)
+      // Elastic and Back have in-out forms of their own.
+      CLACKWORKS_EASE_IN_AND_OUT(Elastic)
     case Ease::InOutElastic:
       return c::InOutElastic(t);
-    case Ease::InBack:
-      return c::InBack(t);
-    case Ease::OutBack:
-      return c::Out<c::InBack>(t);
+      CLACKWORKS_EASE_IN_AND_OUT(Back)
     case Ease::InOutBack:
       return c::InOutBack(t);
-    case Ease::InBounce:
-      return c::InBounce(t);
-    case Ease::OutBounce:
-      return c::Out<c::InBounce>(t);
-    case Ease::InOutBounce:
-      return c::InOut<c::InBounce>(t);
   }
   return t;  // a value out of range counts as Linear
 }
+
+#undef CLACKWORKS_EASE_FAMILY
+#undef CLACKWORKS_EASE_IN_AND_OUT
 
 }  // namespace platform
