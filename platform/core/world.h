@@ -217,11 +217,11 @@ class World {
   std::string pendingScene_;
 
   struct ServiceSlot {
-    std::size_t id;  // ServiceId of its class
+    std::size_t id;  // world_services::Id of its class
     std::shared_ptr<void> instance;
   };
   std::vector<ServiceSlot> services_;  // destroyed in reverse order of creation
-  std::vector<void*> serviceById_;     // the same services by ServiceId, for lookups every frame
+  std::vector<void*> serviceById_;     // the same services by that id, for lookups every frame
 };
 
 // ---- Free functions over the current world, as game code uses them.
