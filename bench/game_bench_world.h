@@ -11,6 +11,7 @@
 #include "game/lato_hanger.h"
 #include "game/lato_hanger_group.h"
 #include "game/lock_area.h"
+#include "platform/core/facades.h"
 #include "platform/core/world.h"
 #include "platform/packages/publisher_sdk.h"
 #include "platform/packages/save_store.h"
@@ -18,6 +19,8 @@
 namespace bench_support {
 
 inline void LoadGame(platform::World& world, const std::filesystem::path& folder = "/tmp/clackworks-bench") {
+  // The same random numbers in every run, so a run's frames can be compared with another's.
+  platform::Random::InitState(1);
   world.Get<platform::SaveStore>().SetFolder(folder);
   world.Get<platform::PublisherSdk>().SetFilePath(folder / "analytics.jsonl");
   clackworks::content::RegisterGame(world);

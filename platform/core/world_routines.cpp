@@ -80,6 +80,9 @@ InvokeId World::Invoke(Component& owner, std::function<void()> call, double seco
   entry.issuedFrame = clock_.frameCount;
   ++owner.invokeCount_;
   invokes_.push_back(std::move(entry));
+  // The list of due calls grows with the calls, here, so that many falling due in one frame
+  // never make that frame allocate.
+  if (dueInvokes_.capacity() < invokes_.capacity()) dueInvokes_.reserve(invokes_.capacity());
   return invokes_.back().id;
 }
 
