@@ -57,6 +57,10 @@ void AudioManager::Awake() {
       [this] { return Pool_Create(); }, [this](const Ref<AudioUnit>& unit) { Pool_Get(unit); },
       [this](const Ref<AudioUnit>& unit) { Pool_Release(unit); },
       [this](const Ref<AudioUnit>& unit) { Pool_Destroy(unit); }, poolSizeMin, poolSizeMax);
+  // The idle list and the idle area hold at most poolSizeMax voices: room for them from the
+  // start, so a frame in which more voices end than ever before does not allocate.
+  pool->Reserve(poolSizeMax);
+  if (Transform* idle = IdleArea()) idle->ReserveChildren(poolSizeMax);
 }
 
 // ---- Volumes

@@ -5,6 +5,7 @@
 // when the parent's own matrix carries another stamp than the one it was made from. So a change
 // costs nothing below, and a read right after a change sees it. Rotations are quaternions;
 // Euler angles follow the conventions of space.h.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ class Transform : public Component {
   void SetParent(Transform* parent, bool keepWorldPose = true);
   const std::vector<Transform*>& Children() const { return children_; }
   int ChildCount() const { return static_cast<int>(children_.size()); }
+  // Room for `count` children, so adding that many never allocates (for a pool's parking place).
+  void ReserveChildren(int count) { children_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
   Transform* GetChild(int index) const;
   int SiblingIndex() const;
   void SetSiblingIndex(int index);

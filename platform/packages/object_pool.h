@@ -83,6 +83,8 @@ template <class T> class ObjectPool {
   int CountActive() const { return std::max(0, countAll_ - CountInactive()); }
   int CountInactive() const { return static_cast<int>(idle_.size()); }
   int MaxSize() const { return maxSize_; }
+  // Room for `count` idle objects (at most MaxSize()), so releasing that many never allocates.
+  void Reserve(int count) { idle_.reserve(static_cast<std::size_t>(std::clamp(count, 0, maxSize_))); }
 
  private:
   Create create_;
