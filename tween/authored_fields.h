@@ -25,3 +25,12 @@
   X(platform::Ease, easeOut, platform::Ease::OutCubic) \
   X(float, delayIn, 0)                                 \
   X(float, delayOut, 0)
+
+// The closing entries of the members that can be driven by an outside clock: the completion
+// events, the outside time sources for the in and out runs, and the runtime state.
+#define CLACKWORKS_TWEEN_EXTERNAL_TIME_END_FIELDS(X) \
+  X(platform::Event<>, onInComplete, {})             \
+  X(platform::Event<>, onOutComplete, {})            \
+  X(ExternalTimeDelegate, externalTimeIn, {})        \
+  X(ExternalTimeDelegate, externalTimeOut, {})       \
+  X(bool, state, false)

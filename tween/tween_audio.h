@@ -19,22 +19,18 @@
 namespace clackworks {
 
 // The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
-#define CLACKWORKS_AUDIO_TWEEN_FIELDS(X)       \
-  X(float, valueIn, 2)                         \
-  X(float, valueOut, 1)                        \
-  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)         \
-  X(bool, startState, false)                   \
-  X(bool, activeWhenIn, false)                 \
-  X(bool, destroyWhenOut, false)               \
-  X(bool, disactiveWhenOut, false)             \
-  X(bool, relative, false)                     \
-  X(bool, multiplier, false)                   \
-  X(bool, ignoreTimeScale, true)               \
-  X(platform::Event<>, onInComplete, {})       \
-  X(platform::Event<>, onOutComplete, {})      \
-  X(ExternalTimeDelegate, externalTimeIn, {})  \
-  X(ExternalTimeDelegate, externalTimeOut, {}) \
-  X(bool, state, false)
+#define CLACKWORKS_AUDIO_TWEEN_FIELDS(X) \
+  X(float, valueIn, 2)                   \
+  X(float, valueOut, 1)                  \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)   \
+  X(bool, startState, false)             \
+  X(bool, activeWhenIn, false)           \
+  X(bool, destroyWhenOut, false)         \
+  X(bool, disactiveWhenOut, false)       \
+  X(bool, relative, false)               \
+  X(bool, multiplier, false)             \
+  X(bool, ignoreTimeScale, true)         \
+  CLACKWORKS_TWEEN_EXTERNAL_TIME_END_FIELDS(X)
 
 template <class Self> class AudioTween : public ValueTween<Self, platform::Component, float> {
   using Base = ValueTween<Self, platform::Component, float>;

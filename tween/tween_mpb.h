@@ -35,11 +35,7 @@ namespace clackworks {
   X(bool, disactiveWhenOut, false)                    \
   X(bool, ignoreTimeScale, true)                      \
   X(bool, triggerOutWhenInComplete, false)            \
-  X(platform::Event<>, onInComplete, {})              \
-  X(platform::Event<>, onOutComplete, {})             \
-  X(ExternalTimeDelegate, externalTimeIn, {})         \
-  X(ExternalTimeDelegate, externalTimeOut, {})        \
-  X(bool, state, false)
+  CLACKWORKS_TWEEN_EXTERNAL_TIME_END_FIELDS(X)
 
 class TweenMPB final : public ValueTween<TweenMPB, Tweenable, glm::vec4> {
  public:

@@ -27,11 +27,7 @@ namespace clackworks {
   X(bool, disableWhenOut, true)                  \
   X(bool, disactiveWhenOut, false)               \
   X(bool, triggerOutWhenInComplete, false)       \
-  X(platform::Event<>, onInComplete, {})         \
-  X(platform::Event<>, onOutComplete, {})        \
-  X(ExternalTimeDelegate, externalTimeIn, {})    \
-  X(ExternalTimeDelegate, externalTimeOut, {})   \
-  X(bool, state, false)
+  CLACKWORKS_TWEEN_EXTERNAL_TIME_END_FIELDS(X)
 
 class TweenOutlineWidth final : public ValueTween<TweenOutlineWidth, platform::Component, float> {
  public:

@@ -19,21 +19,17 @@
 namespace clackworks {
 
 // The authored fields, in the order the inspector shows them (see tween/authored_fields.h).
-#define CLACKWORKS_TWEEN_ROTATION_FIELDS(X)    \
-  X(glm::vec3, valueIn, glm::vec3(0, 0, 0))    \
-  X(glm::vec3, valueOut, glm::vec3(0, 0, 0))   \
-  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)         \
-  X(bool, startState, true)                    \
-  X(bool, x, true)                             \
-  X(bool, y, true)                             \
-  X(bool, z, true)                             \
-  X(bool, relative, false)                     \
-  X(bool, ignoreTimeScale, true)               \
-  X(platform::Event<>, onInComplete, {})       \
-  X(platform::Event<>, onOutComplete, {})      \
-  X(ExternalTimeDelegate, externalTimeIn, {})  \
-  X(ExternalTimeDelegate, externalTimeOut, {}) \
-  X(bool, state, false)
+#define CLACKWORKS_TWEEN_ROTATION_FIELDS(X)  \
+  X(glm::vec3, valueIn, glm::vec3(0, 0, 0))  \
+  X(glm::vec3, valueOut, glm::vec3(0, 0, 0)) \
+  CLACKWORKS_TWEEN_TIMING_FIELDS(X, 0)       \
+  X(bool, startState, true)                  \
+  X(bool, x, true)                           \
+  X(bool, y, true)                           \
+  X(bool, z, true)                           \
+  X(bool, relative, false)                   \
+  X(bool, ignoreTimeScale, true)             \
+  CLACKWORKS_TWEEN_EXTERNAL_TIME_END_FIELDS(X)
 
 class TweenRotation final : public ValueTween<TweenRotation, Tweenable, glm::vec3> {
  public:
