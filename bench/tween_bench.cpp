@@ -100,11 +100,12 @@ struct CalledTween {
 };
 
 void CalledLoop(std::vector<CalledTween>& tweens, float dt) {
+  const std::uint32_t changes = 0;
   for (CalledTween& tween : tweens) {
     tween.elapsed += dt;
     const float t = std::min(tween.elapsed / tween.duration, 1.0f);
-    tween.setter.ofFloat(tween.setter.bytes,
-                         tween.from + (tween.to - tween.from) * platform::Evaluate(tween.ease, t));
+    const float value = tween.from + (tween.to - tween.from) * platform::Evaluate(tween.ease, t);
+    tween.setter.run(&tween.setter, &value, 1, &changes);
   }
 }
 

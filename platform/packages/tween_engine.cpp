@@ -16,6 +16,10 @@
 // walks.
 #include "platform/packages/tween_engine.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace platform {
 
 // What Update reads for every running tween, packed.
@@ -58,6 +62,13 @@ namespace {
 // Zero for negative or NaN input.
 float NonNegative(float value) { return value > 0.0f ? value : 0.0f; }
 
+// The value at the tween's elapsed time: as glm::mix, start * (1 - e) + end * e, component by
+// component, with e the eased progress. All four are computed (the unused ones are zeros), as
+// many as the value has are read.
+[[gnu::always_inline]] inline void Mix(const float* start, const float* end, float e, float* out) {
+  for (int i = 0; i < 4; ++i) out[i] = start[i] * (1.0f - e) + end[i] * e;
+}
+
 }  // namespace
 
 TweenEngine::TweenEngine() { static_assert(sizeof(Hot) == 48, "a running tween's walked data"); }
@@ -91,14 +102,14 @@ std::uint32_t TweenEngine::Allocate() {
 TweenHandle TweenEngine::Start(Getter getter, TweenSetterCall call, Setter setter, const float* end,
                                int components, float duration) {
   // Ended tweens wait in live_ for the next walk; drop them rather than grow past a warm size.
-  if (!updating_ && live_.size() == live_.capacity() && live_.size() > activeCount_) Shrink(0, 0);
+  if (!updating_ && live_.size() == live_.capacity()) DropEnded();
 
   const std::uint32_t index = Allocate();
   Chunk& chunk = ChunkOf(index);
   chunk.getter[InChunk(index)] = std::move(getter);
   if (setter) {
     chunk.setter[InChunk(index)] = std::move(setter);
-    call = TweenSetterCall::Through(&chunk.setter[InChunk(index)], components == 1);
+    call.Aim(&chunk.setter[InChunk(index)]);
   }
   Slot& slot = chunk.slot[InChunk(index)];
   slot.position = static_cast<std::uint32_t>(live_.size());
@@ -111,6 +122,7 @@ TweenHandle TweenEngine::Start(Getter getter, TweenSetterCall call, Setter sette
   hot.duration = NonNegative(duration);
   hot.slot = index;
   ++activeCount_;
+  ++changes_;
   return TweenHandle{index, slot.generation};
 }
 
@@ -119,7 +131,9 @@ void TweenEngine::SetCompletion(TweenHandle handle, Callback callback) {
 }
 
 TweenBuilder& TweenBuilder::SetEase(Ease ease) {
-  if (auto* hot = engine_->Find(handle_)) hot->ease = ease;
+  // A value out of range counts as Linear, as Evaluate takes it.
+  if (auto* hot = engine_->Find(handle_))
+    hot->ease = static_cast<int>(ease) < kEaseCount ? ease : Ease::Linear;
   return *this;
 }
 
@@ -140,6 +154,7 @@ TweenBuilder& TweenBuilder::SetLink(const Object& object) {
   if (auto* hot = engine_->Find(handle_)) {
     engine_->SlotAt(handle_.index).link = object.AliveToken();
     hot->flags |= TweenEngine::Hot::kLinked;
+    ++engine_->changes_;
   }
   return *this;
 }
@@ -161,8 +176,10 @@ void TweenEngine::KillAll() {
 void TweenEngine::Release(std::uint32_t index) {
   Slot& slot = SlotAt(index);
   live_[slot.position].flags |= Hot::kEnded;
+  firstEnded_ = std::min<std::size_t>(firstEnded_, slot.position);
   if (++slot.generation == 0) slot.generation = 1;
   --activeCount_;
+  ++changes_;
   if (updating_) {
     slot.nextFree = doneHead_;
     doneHead_ = index;
@@ -188,66 +205,63 @@ void TweenEngine::MoveLive(std::size_t from, std::size_t to) {
   SlotAt(live_[to].slot).position = static_cast<std::uint32_t>(to);
 }
 
-// Moves the tweens from live_[from] on that have not ended down to `first` on, in order, and
-// drops the rest.
-void TweenEngine::Shrink(std::size_t from, std::size_t first) {
-  for (std::size_t i = from; i < live_.size(); ++i) {
+// Drops the ended tweens from live_, moving the others down in order.
+void TweenEngine::DropEnded() {
+  if (firstEnded_ >= live_.size()) return;
+  std::size_t kept = firstEnded_;
+  for (std::size_t i = firstEnded_; i < live_.size(); ++i) {
     if (live_[i].flags & Hot::kEnded) continue;
-    if (first != i) MoveLive(i, first);
-    ++first;
+    if (i != kept) MoveLive(i, kept);
+    ++kept;
   }
-  live_.resize(first);
-  setters_.resize(first);
+  live_.resize(kept);
+  setters_.resize(kept);
+  firstEnded_ = kNoEnded;
 }
 
 bool TweenEngine::LinkGone(const Hot& hot) const {
   return (hot.flags & Hot::kLinked) && SlotAt(hot.slot).link.expired();
 }
 
-// Passes the value at the tween's elapsed time to its setter: as glm::mix, start * (1 - e) +
-// end * e, component by component, with e the eased progress.
-[[gnu::always_inline]] inline void TweenEngine::Move(const Hot& hot, const TweenSetterCall& setter) {
-  const float e = Evaluate(hot.ease, hot.elapsed / hot.duration);
-  if (hot.components == 1) {
-    setter.ofFloat(setter.bytes, hot.start[0] * (1.0f - e) + hot.end[0] * e);
-  } else {
-    float value[4];
-    for (int i = 0; i < 4; ++i) value[i] = hot.start[i] * (1.0f - e) + hot.end[i] * e;
-    setter.ofComponents(setter.bytes, value);
-  }
+// Calls the setter of live_[at] alone.
+void TweenEngine::Set(std::size_t at, const float* value) {
+  const TweenSetterCall& call = setters_[at];
+  call.run(&call, value, 1, &changes_);
 }
 
-// Any step: in the delay, at the start, moving, finishing. Any callback may end this tween,
-// destroy its linked object or start tweens (moving live_), so each is checked again after a
-// call out. Returns whether the tween goes on.
-[[gnu::noinline]] bool TweenEngine::Step(std::size_t at, float deltaTime) {
+void TweenEngine::Move(std::size_t at) {
+  const Hot& hot = live_[at];
+  float value[4];
+  Mix(hot.start, hot.end, Evaluate(hot.ease, hot.elapsed / hot.duration), value);
+  Set(at, value);
+}
+
+// Any step but the common one: in the delay, at the start, finishing, linked. Any callback may
+// end this tween, destroy its linked object or start tweens (moving live_), so each is checked
+// again after a call out.
+void TweenEngine::Step(std::size_t at, float deltaTime) {
   Hot* hot = &live_[at];
   const std::uint32_t index = hot->slot;
   Chunk& chunk = ChunkOf(index);
   const Slot& slot = chunk.slot[InChunk(index)];
-  if (LinkGone(*hot)) return Release(index), false;
+  if (LinkGone(*hot)) return Release(index);
   hot->elapsed += deltaTime;
   if (!(hot->flags & Hot::kStarted)) {
-    if (hot->elapsed < slot.delay) return true;
-    if (!Begin(at)) return false;
+    if (hot->elapsed < slot.delay) return;
+    if (!Begin(at)) return;
     hot = &live_[at];
   }
 
-  if (hot->elapsed < hot->duration) {
-    Move(*hot, setters_[at]);
-    return !(live_[at].flags & Hot::kEnded);
-  }
+  if (hot->elapsed < hot->duration) return Move(at);
 
   // The last step sets exactly the end value (a zero duration finishes at once).
   float end[4];
   for (int i = 0; i < 4; ++i) end[i] = hot->end[i];
-  if (hot->components == 1) setters_[at].ofFloat(setters_[at].bytes, end[0]);
-  else setters_[at].ofComponents(setters_[at].bytes, end);
-  if (live_[at].flags & Hot::kEnded) return false;
+  Set(at, end);
+  if (live_[at].flags & Hot::kEnded) return;
   const bool silent = LinkGone(live_[at]);
   Release(index);  // stale from here: the completion may start, kill or query tweens freely
   if (!silent && chunk.onComplete[InChunk(index)]) chunk.onComplete[InChunk(index)]();
-  return false;
 }
 
 // Ends the delay of a tween whose delay is over: reads its start value; returns whether the tween
@@ -267,35 +281,114 @@ bool TweenEngine::Begin(std::size_t at) {
   return true;
 }
 
+// The common step of a stretch of tweens that share an ease, that curve folded in: walks on from
+// live[at] while the ease stays E, packing the value of each tween in the common step and listing
+// the others; returns where it stopped.
+struct TweenEngine::EaseWalk {
+  struct Out {
+    float* value;
+    std::uint32_t* single;
+  };
+  using Walk = std::size_t (*)(Hot* live, std::size_t at, std::size_t count, const float* deltaTimes,
+                               Out& out);
+
+  template <Ease E>
+  static std::size_t Run(Hot* __restrict live, std::size_t at, std::size_t count, const float* deltaTimes,
+                         Out& out) {
+    float* __restrict value = out.value;
+    std::uint32_t* __restrict single = out.single;
+    for (; at < count && live[at].ease == E; ++at) {
+      Hot& hot = live[at];
+      const std::uint8_t flags = hot.flags;
+      const float elapsed = hot.elapsed + deltaTimes[(flags / Hot::kUnscaled) & 1];
+      const float duration = hot.duration;
+      if ((flags & (Hot::kStarted | Hot::kLinked)) != Hot::kStarted || !(elapsed < duration)) {
+        *single++ = static_cast<std::uint32_t>(at);
+        continue;
+      }
+      hot.elapsed = elapsed;
+      const float e = Evaluate(E, elapsed / duration);
+      if (hot.components == 1) [[likely]] {
+        *value++ = hot.start[0] * (1.0f - e) + hot.end[0] * e;
+      } else {
+        Mix(hot.start, hot.end, e, value);
+        value += hot.components;
+      }
+    }
+    out = {value, single};
+    return at;
+  }
+
+  template <std::size_t... E>
+  static constexpr std::array<Walk, sizeof...(E)> Table(std::index_sequence<E...>) {
+    return {&Run<static_cast<Ease>(E)>...};
+  }
+  static Walk Of(Ease ease) {
+    static constexpr std::array<Walk, kEaseCount> kByEase = Table(std::make_index_sequence<kEaseCount>());
+    return kByEase[static_cast<std::size_t>(ease)];
+  }
+};
+
+// The first half of Update, calling nothing out: advances each tween in the common step
+// (started, not linked, not finishing) and packs its value into values_, and lists the places of
+// all others in singles_, behind them the number of tweens. Ended tweens were dropped before.
+std::size_t TweenEngine::Prepare(float scaled, float unscaled) {
+  const std::size_t room = live_.capacity();
+  if (values_.size() < 4 * room + 4) values_.resize(4 * room + 4);  // 4 more: a mix writes four
+  if (singles_.size() < room + 1) singles_.resize(room + 1);
+  const float deltaTimes[2] = {scaled, unscaled};  // by the kUnscaled flag
+  EaseWalk::Out out{values_.data(), singles_.data()};
+  Hot* live = live_.data();
+  const std::size_t count = live_.size();
+  for (std::size_t at = 0; at < count;) {
+    at = EaseWalk::Of(live[at].ease)(live, at, count, deltaTimes, out);
+  }
+  *out.single = static_cast<std::uint32_t>(count);
+  return count;
+}
+
+// The second half: calls the setters in order, the common steps in runs and the others one at a
+// time. A run starts only at a tween known to be running: one that no callback has ended since
+// Prepare, and unlinked (a callback may have linked it since; then its link is checked).
+void TweenEngine::Apply(std::size_t count, float scaled, float unscaled) {
+  const float* value = values_.data();
+  const std::uint32_t* single = singles_.data();
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t next = *single;
+    while (at < next) {
+      const Hot& hot = live_[at];
+      const std::size_t components = hot.components;
+      if (hot.flags & (Hot::kEnded | Hot::kLinked)) {
+        if (hot.flags & Hot::kEnded) {
+        } else if (LinkGone(hot)) {
+          Release(hot.slot);
+        } else {
+          Set(at, value);
+        }
+        value += components;
+        ++at;
+        continue;
+      }
+      const std::size_t done = setters_[at].run(&setters_[at], value, next - at, &changes_);
+      value += done * components;
+      at += done;
+    }
+    if (at == count) return;
+    if (!(live_[at].flags & Hot::kEnded)) Step(at, live_[at].flags & Hot::kUnscaled ? unscaled : scaled);
+    ++at;
+    ++single;
+  }
+}
+
 void TweenEngine::Update(float scaledDeltaTime, float unscaledDeltaTime) {
   if (updating_) return;  // Update called from inside a callback: ignored
   updating_ = true;
   const float scaled = NonNegative(scaledDeltaTime);
   const float unscaled = NonNegative(unscaledDeltaTime);
-  const std::size_t count = live_.size();  // tweens started during this pass are appended behind
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    Hot& hot = live_[i];
-    const std::uint8_t flags = hot.flags;
-    if (flags & Hot::kEnded) continue;
-    const float deltaTime = flags & Hot::kUnscaled ? unscaled : scaled;
-    const float elapsed = hot.elapsed + deltaTime;
-    // The common step, here in the walk: a tween that moves and does not finish this frame. A
-    // setter that ends its own tween leaves it for the next walk to drop.
-    bool goesOn = true;
-    if ((flags & Hot::kStarted) && elapsed < hot.duration && !LinkGone(hot)) {
-      hot.elapsed = elapsed;
-      Move(hot, setters_[i]);
-    } else {
-      goesOn = Step(i, deltaTime);
-    }
-    // Moved down only once it has stepped: a tween that ends this frame is never moved.
-    if (goesOn) {
-      if (kept != i) MoveLive(i, kept);
-      ++kept;
-    }
-  }
-  Shrink(count, kept);
+  DropEnded();
+  // Tweens started from here on are appended behind the ones this pass walks.
+  Apply(Prepare(scaled, unscaled), scaled, unscaled);
   updating_ = false;
   while (doneHead_ != kNoSlot) {
     const std::uint32_t index = doneHead_;

@@ -120,6 +120,7 @@ class TweenEngine {
   struct Hot;
   struct Slot;
   struct Chunk;
+  struct EaseWalk;
 
   // Starts a tween whose setter `call` holds, or, if `setter` is not empty, one that calls `setter`.
   TweenHandle Start(Getter getter, TweenSetterCall call, Setter setter, const float* end, int components,
@@ -132,25 +133,35 @@ class TweenEngine {
   static std::uint32_t InChunk(std::uint32_t index) { return index & (kChunkSize - 1); }
   std::uint32_t Allocate();
   bool LinkGone(const Hot& hot) const;
-  void Move(const Hot& hot, const TweenSetterCall& setter);
-  bool Step(std::size_t at, float deltaTime);
+  std::size_t Prepare(float scaled, float unscaled);
+  void Apply(std::size_t count, float scaled, float unscaled);
+  void Set(std::size_t at, const float* value);
+  void Move(std::size_t at);
+  void Step(std::size_t at, float deltaTime);
   bool Begin(std::size_t at);
   void Release(std::uint32_t index);
   void Recycle(std::uint32_t index);
-  void Shrink(std::size_t from, std::size_t first);
+  void DropEnded();
   void MoveLive(std::size_t from, std::size_t to);
 
   static constexpr std::uint32_t kChunkBits = 8;  // 256 slots per chunk; chunks never move
   static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
   static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
+  static constexpr std::size_t kNoEnded = ~std::size_t{0};
 
   std::vector<Hot> live_;  // the running tweens in start order (and ended ones not yet dropped)
   std::vector<TweenSetterCall> setters_;  // beside live_: the setter of each
+  // Update's scratch, as long as live_ can grow without moving: the values of the common step,
+  // packed, and the places of the tweens that step one at a time.
+  std::vector<float> values_;
+  std::vector<std::uint32_t> singles_;
+  std::uint32_t changes_ = 0;  // moves on each start, end and link: a run stops when it does
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::uint32_t slotCount_ = 0;       // slots ever made
   std::uint32_t freeHead_ = kNoSlot;  // reusable slots, last released first
   std::uint32_t doneHead_ = kNoSlot;  // ended during the running Update; reusable after it
   std::size_t activeCount_ = 0;
+  std::size_t firstEnded_ = kNoEnded;  // the first place in live_ of an ended tween, if any
   bool updating_ = false;
 };
 
@@ -167,6 +178,7 @@ TweenBuilder TweenEngine::To(G&& getter, S&& setter, T end, float duration) {
   if constexpr (HeldTweenSetter<std::decay_t<S>, T>) {
     call = TweenSetterCall::Holding<T>(static_cast<const std::decay_t<S>&>(setter));
   } else {
+    call = TweenSetterCall::Through<T>();
     set = [s = std::forward<S>(setter)](const float* value) mutable { s(Read<T>(value)); };
   }
   return TweenBuilder(*this,
