@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -37,6 +39,7 @@ struct TweenEngine::Hot {
   Ease ease = Ease::Linear;
   std::uint8_t flags = 0;
   std::uint8_t components = 1;  // of the value: 1 for a float, 4 for a colour
+  std::uint8_t spare = 0;
 };
 
 // What a handle names: read when a handle is used, when a tween starts, waits or ends.
@@ -281,51 +284,67 @@ bool TweenEngine::Begin(std::size_t at) {
   return true;
 }
 
-// The common step of a stretch of tweens that share an ease, that curve folded in: walks on from
-// live[at] while the ease stays E, packing the value of each tween in the common step and listing
-// the others; returns where it stopped.
+// The common step of a stretch of neighbouring tweens of one kind (ease, flags and value size),
+// that curve folded in: walks on from `first` while the kind stays, packing the value of each
+// tween that goes on moving and listing those that finish; returns where it stopped.
 struct TweenEngine::EaseWalk {
   struct Out {
+    Hot* live;
+    const float* deltaTimes;  // by the kUnscaled flag
     float* value;
     std::uint32_t* single;
   };
-  using Walk = std::size_t (*)(Hot* live, std::size_t at, std::size_t count, const float* deltaTimes,
-                               Out& out);
+  using Walk = Hot* (*)(Hot* first, Hot* last, Out& out);
 
-  template <Ease E>
-  static std::size_t Run(Hot* __restrict live, std::size_t at, std::size_t count, const float* deltaTimes,
-                         Out& out) {
+  // Ease, flags and components side by side, read as one number.
+  static std::uint32_t Kind(const Hot& hot) {
+    static_assert(offsetof(Hot, flags) == offsetof(Hot, ease) + 1 &&
+                  offsetof(Hot, components) == offsetof(Hot, ease) + 2 &&
+                  offsetof(Hot, spare) == offsetof(Hot, ease) + 3);
+    std::uint32_t kind;
+    std::memcpy(&kind, reinterpret_cast<const unsigned char*>(&hot) + offsetof(Hot, ease), sizeof kind);
+    return kind;
+  }
+
+  template <Ease E, bool kFloat> static Hot* Run(Hot* first, Hot* last, Out& out) {
+    const std::uint32_t kind = Kind(*first);
+    const float deltaTime = out.deltaTimes[(first->flags / Hot::kUnscaled) & 1];
+    const std::size_t components = first->components;
     float* __restrict value = out.value;
     std::uint32_t* __restrict single = out.single;
-    for (; at < count && live[at].ease == E; ++at) {
-      Hot& hot = live[at];
-      const std::uint8_t flags = hot.flags;
-      const float elapsed = hot.elapsed + deltaTimes[(flags / Hot::kUnscaled) & 1];
-      const float duration = hot.duration;
-      if ((flags & (Hot::kStarted | Hot::kLinked)) != Hot::kStarted || !(elapsed < duration)) {
-        *single++ = static_cast<std::uint32_t>(at);
+    Hot* __restrict hot = first;
+    for (; hot != last && Kind(*hot) == kind; ++hot) {
+      const float elapsed = hot->elapsed + deltaTime;
+      const float duration = hot->duration;
+      if (!(elapsed < duration)) {
+        *single++ = static_cast<std::uint32_t>(hot - out.live);
         continue;
       }
-      hot.elapsed = elapsed;
-      const float e = Evaluate(E, elapsed / duration);
-      if (hot.components == 1) [[likely]] {
-        *value++ = hot.start[0] * (1.0f - e) + hot.end[0] * e;
+      hot->elapsed = elapsed;
+      // Below 1, as elapsed < duration: the quotient of two floats in that order rounds to at
+      // most 1 - 2^-24.
+      const float t = elapsed / duration;
+      const float e = t > 0.0f ? EvaluateInside(E, t) : 0.0f;
+      if constexpr (kFloat) {
+        *value++ = hot->start[0] * (1.0f - e) + hot->end[0] * e;
       } else {
-        Mix(hot.start, hot.end, e, value);
-        value += hot.components;
+        Mix(hot->start, hot->end, e, value);
+        value += components;
       }
     }
-    out = {value, single};
-    return at;
+    out.value = value;
+    out.single = single;
+    return hot;
   }
 
-  template <std::size_t... E>
-  static constexpr std::array<Walk, sizeof...(E)> Table(std::index_sequence<E...>) {
-    return {&Run<static_cast<Ease>(E)>...};
+  template <std::size_t... I>
+  static constexpr std::array<Walk, sizeof...(I)> Table(std::index_sequence<I...>) {
+    return {&Run<static_cast<Ease>(I / 2), I % 2 == 1>...};
   }
-  static Walk Of(Ease ease) {
-    static constexpr std::array<Walk, kEaseCount> kByEase = Table(std::make_index_sequence<kEaseCount>());
-    return kByEase[static_cast<std::size_t>(ease)];
+  static Walk Of(Ease ease, bool isFloat) {
+    static constexpr std::array<Walk, 2 * kEaseCount> kWalks =
+        Table(std::make_index_sequence<2 * kEaseCount>());
+    return kWalks[2 * static_cast<std::size_t>(ease) + isFloat];
   }
 };
 
@@ -336,15 +355,18 @@ std::size_t TweenEngine::Prepare(float scaled, float unscaled) {
   const std::size_t room = live_.capacity();
   if (values_.size() < 4 * room + 4) values_.resize(4 * room + 4);  // 4 more: a mix writes four
   if (singles_.size() < room + 1) singles_.resize(room + 1);
-  const float deltaTimes[2] = {scaled, unscaled};  // by the kUnscaled flag
-  EaseWalk::Out out{values_.data(), singles_.data()};
-  Hot* live = live_.data();
-  const std::size_t count = live_.size();
-  for (std::size_t at = 0; at < count;) {
-    at = EaseWalk::Of(live[at].ease)(live, at, count, deltaTimes, out);
+  const float deltaTimes[2] = {scaled, unscaled};
+  EaseWalk::Out out{live_.data(), deltaTimes, values_.data(), singles_.data()};
+  Hot* const last = out.live + live_.size();
+  for (Hot* hot = out.live; hot != last;) {
+    if ((hot->flags & (Hot::kStarted | Hot::kLinked)) == Hot::kStarted) {
+      hot = EaseWalk::Of(hot->ease, hot->components == 1)(hot, last, out);
+    } else {
+      *out.single++ = static_cast<std::uint32_t>(hot++ - out.live);  // in its delay, or linked
+    }
   }
-  *out.single = static_cast<std::uint32_t>(count);
-  return count;
+  *out.single = static_cast<std::uint32_t>(live_.size());
+  return live_.size();
 }
 
 // The second half: calls the setters in order, the common steps in runs and the others one at a
