@@ -285,16 +285,10 @@ bool TweenEngine::Begin(std::size_t at) {
 }
 
 // The common step of a stretch of neighbouring tweens of one kind (ease, flags and value size),
-// that curve folded in: walks on from `first` while the kind stays, packing the value of each
-// tween that goes on moving and listing those that finish; returns where it stopped.
-struct TweenEngine::EaseWalk {
-  struct Out {
-    Hot* live;
-    const float* deltaTimes;  // by the kUnscaled flag
-    float* value;
-    std::uint32_t* single;
-  };
-  using Walk = Hot* (*)(Hot* first, Hot* last, Out& out);
+// that curve folded in: advances each tween from `first` on and packs its value into `value`,
+// while the kind stays and the tween goes on moving; returns the first it left alone.
+struct TweenEngine::Walk {
+  using Function = Hot* (*)(Hot* first, Hot* last, float deltaTime, float* value);
 
   // Ease, flags and components side by side, read as one number.
   static std::uint32_t Kind(const Hot& hot) {
@@ -306,20 +300,15 @@ struct TweenEngine::EaseWalk {
     return kind;
   }
 
-  template <Ease E, bool kFloat> static Hot* Run(Hot* first, Hot* last, Out& out) {
+  template <Ease E, bool kFloat>
+  static Hot* Run(Hot* __restrict first, Hot* last, float deltaTime, float* __restrict value) {
     const std::uint32_t kind = Kind(*first);
-    const float deltaTime = out.deltaTimes[(first->flags / Hot::kUnscaled) & 1];
     const std::size_t components = first->components;
-    float* __restrict value = out.value;
-    std::uint32_t* __restrict single = out.single;
     Hot* __restrict hot = first;
     for (; hot != last && Kind(*hot) == kind; ++hot) {
       const float elapsed = hot->elapsed + deltaTime;
       const float duration = hot->duration;
-      if (!(elapsed < duration)) {
-        *single++ = static_cast<std::uint32_t>(hot - out.live);
-        continue;
-      }
+      if (!(elapsed < duration)) break;  // finishing
       hot->elapsed = elapsed;
       // Below 1, as elapsed < duration: the quotient of two floats in that order rounds to at
       // most 1 - 2^-24.
@@ -332,85 +321,71 @@ struct TweenEngine::EaseWalk {
         value += components;
       }
     }
-    out.value = value;
-    out.single = single;
     return hot;
   }
 
   template <std::size_t... I>
-  static constexpr std::array<Walk, sizeof...(I)> Table(std::index_sequence<I...>) {
+  static constexpr std::array<Function, sizeof...(I)> Table(std::index_sequence<I...>) {
     return {&Run<static_cast<Ease>(I / 2), I % 2 == 1>...};
   }
-  static Walk Of(Ease ease, bool isFloat) {
-    static constexpr std::array<Walk, 2 * kEaseCount> kWalks =
+  static Function Of(Ease ease, bool isFloat) {
+    static constexpr std::array<Function, 2 * kEaseCount> kWalks =
         Table(std::make_index_sequence<2 * kEaseCount>());
     return kWalks[2 * static_cast<std::size_t>(ease) + isFloat];
   }
 };
 
-// The first half of Update, calling nothing out: advances each tween in the common step
-// (started, not linked, not finishing) and packs its value into values_, and lists the places of
-// all others in singles_, behind them the number of tweens. Ended tweens were dropped before.
-std::size_t TweenEngine::Prepare(float scaled, float unscaled) {
-  const std::size_t room = live_.capacity();
-  if (values_.size() < 4 * room + 4) values_.resize(4 * room + 4);  // 4 more: a mix writes four
-  if (singles_.size() < room + 1) singles_.resize(room + 1);
-  const float deltaTimes[2] = {scaled, unscaled};
-  EaseWalk::Out out{live_.data(), deltaTimes, values_.data(), singles_.data()};
-  Hot* const last = out.live + live_.size();
-  for (Hot* hot = out.live; hot != last;) {
-    if ((hot->flags & (Hot::kStarted | Hot::kLinked)) == Hot::kStarted) {
-      hot = EaseWalk::Of(hot->ease, hot->components == 1)(hot, last, out);
-    } else {
-      *out.single++ = static_cast<std::uint32_t>(hot++ - out.live);  // in its delay, or linked
-    }
-  }
-  *out.single = static_cast<std::uint32_t>(live_.size());
-  return live_.size();
-}
-
-// The second half: calls the setters in order, the common steps in runs and the others one at a
-// time. A run starts only at a tween known to be running: one that no callback has ended since
-// Prepare, and unlinked (a callback may have linked it since; then its link is checked).
-void TweenEngine::Apply(std::size_t count, float scaled, float unscaled) {
-  const float* value = values_.data();
-  const std::uint32_t* single = singles_.data();
-  std::size_t at = 0;
-  for (;;) {
-    const std::size_t next = *single;
-    while (at < next) {
-      const Hot& hot = live_[at];
-      const std::size_t components = hot.components;
-      if (hot.flags & (Hot::kEnded | Hot::kLinked)) {
-        if (hot.flags & Hot::kEnded) {
-        } else if (LinkGone(hot)) {
-          Release(hot.slot);
-        } else {
-          Set(at, value);
-        }
-        value += components;
-        ++at;
-        continue;
+// Calls the setters of live_[at] up to `stop`, whose values a walk packed into values_, in runs.
+// A run starts only at a tween known to be running: one that no callback has ended since the
+// walk, and unlinked (a callback may have linked it since; then its link is checked).
+void TweenEngine::SetWalked(std::size_t at, std::size_t stop) {
+  const float* value = values_;
+  while (at < stop) {
+    const Hot& hot = live_[at];
+    const std::size_t components = hot.components;
+    if (hot.flags & (Hot::kEnded | Hot::kLinked)) {
+      if (hot.flags & Hot::kEnded) {
+      } else if (LinkGone(hot)) {
+        Release(hot.slot);
+      } else {
+        Set(at, value);
       }
-      const std::size_t done = setters_[at].run(&setters_[at], value, next - at, &changes_);
-      value += done * components;
-      at += done;
+      value += components;
+      ++at;
+      continue;
     }
-    if (at == count) return;
-    if (!(live_[at].flags & Hot::kEnded)) Step(at, live_[at].flags & Hot::kUnscaled ? unscaled : scaled);
-    ++at;
-    ++single;
+    const std::size_t done = setters_[at].run(&setters_[at], value, stop - at, &changes_);
+    value += done * components;
+    at += done;
   }
 }
 
+// Walks the running tweens in start order. Those in the common step (started, not linked, not
+// finishing) are advanced a block of one kind at a time, calling nothing out, and then set in
+// runs; every other tween takes Step. A callback may end, link or start tweens at any call out:
+// the walk reads the tweens behind it only after that.
 void TweenEngine::Update(float scaledDeltaTime, float unscaledDeltaTime) {
   if (updating_) return;  // Update called from inside a callback: ignored
   updating_ = true;
-  const float scaled = NonNegative(scaledDeltaTime);
-  const float unscaled = NonNegative(unscaledDeltaTime);
+  const float deltaTimes[2] = {NonNegative(scaledDeltaTime), NonNegative(unscaledDeltaTime)};
   DropEnded();
-  // Tweens started from here on are appended behind the ones this pass walks.
-  Apply(Prepare(scaled, unscaled), scaled, unscaled);
+  const std::size_t count = live_.size();  // tweens started from here on are appended behind
+  for (std::size_t at = 0; at < count;) {
+    Hot* const hot = &live_[at];
+    const float deltaTime = deltaTimes[(hot->flags / Hot::kUnscaled) & 1];
+    if ((hot->flags & (Hot::kStarted | Hot::kLinked | Hot::kEnded)) == Hot::kStarted) {
+      const std::size_t last = std::min(count, at + kWalkBlock);
+      const Hot* stop = Walk::Of(hot->ease, hot->components == 1)(hot, &live_[0] + last, deltaTime, values_);
+      if (stop != hot) {
+        const std::size_t walked = at + static_cast<std::size_t>(stop - hot);
+        SetWalked(at, walked);
+        at = walked;
+        continue;
+      }
+    }
+    if (!(hot->flags & Hot::kEnded)) Step(at, deltaTime);
+    ++at;
+  }
   updating_ = false;
   while (doneHead_ != kNoSlot) {
     const std::uint32_t index = doneHead_;

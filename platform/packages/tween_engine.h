@@ -120,7 +120,7 @@ class TweenEngine {
   struct Hot;
   struct Slot;
   struct Chunk;
-  struct EaseWalk;
+  struct Walk;
 
   // Starts a tween whose setter `call` holds, or, if `setter` is not empty, one that calls `setter`.
   TweenHandle Start(Getter getter, TweenSetterCall call, Setter setter, const float* end, int components,
@@ -133,8 +133,7 @@ class TweenEngine {
   static std::uint32_t InChunk(std::uint32_t index) { return index & (kChunkSize - 1); }
   std::uint32_t Allocate();
   bool LinkGone(const Hot& hot) const;
-  std::size_t Prepare(float scaled, float unscaled);
-  void Apply(std::size_t count, float scaled, float unscaled);
+  void SetWalked(std::size_t at, std::size_t stop);
   void Set(std::size_t at, const float* value);
   void Move(std::size_t at);
   void Step(std::size_t at, float deltaTime);
@@ -151,10 +150,10 @@ class TweenEngine {
 
   std::vector<Hot> live_;  // the running tweens in start order (and ended ones not yet dropped)
   std::vector<TweenSetterCall> setters_;  // beside live_: the setter of each
-  // Update's scratch, as long as live_ can grow without moving: the values of the common step,
-  // packed, and the places of the tweens that step one at a time.
-  std::vector<float> values_;
-  std::vector<std::uint32_t> singles_;
+  // The values of the common step of up to kWalkBlock tweens, packed, as a walk leaves them for
+  // their setters (4 more floats: a mix writes four).
+  static constexpr std::size_t kWalkBlock = 256;
+  float values_[4 * kWalkBlock + 4];
   std::uint32_t changes_ = 0;  // moves on each start, end and link: a run stops when it does
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::uint32_t slotCount_ = 0;       // slots ever made
