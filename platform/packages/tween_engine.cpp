@@ -33,13 +33,20 @@ struct TweenEngine::Hot {
 
   float elapsed = 0;  // time counted so far: in the delay, then in the motion
   float duration = 0;
-  float start[4] = {0, 0, 0, 0};
-  float end[4] = {0, 0, 0, 0};
+  float start = 0;  // the first component of the start value; the others are in Rest
+  float end = 0;
   std::uint32_t slot = 0;
   Ease ease = Ease::Linear;
   std::uint8_t flags = 0;
   std::uint8_t components = 1;  // of the value: 1 for a float, 4 for a colour
   std::uint8_t spare = 0;
+};
+
+// The components of a start and end value after the first, beside Hot: only walked for tweens of
+// more than one.
+struct TweenEngine::Rest {
+  float start[3] = {0, 0, 0};
+  float end[3] = {0, 0, 0};
 };
 
 // What a handle names: read when a handle is used, when a tween starts, waits or ends.
@@ -65,16 +72,22 @@ namespace {
 // Zero for negative or NaN input.
 float NonNegative(float value) { return value > 0.0f ? value : 0.0f; }
 
-// The value at the tween's elapsed time: as glm::mix, start * (1 - e) + end * e, component by
-// component, with e the eased progress. All four are computed (the unused ones are zeros), as
-// many as the value has are read.
-[[gnu::always_inline]] inline void Mix(const float* start, const float* end, float e, float* out) {
-  for (int i = 0; i < 4; ++i) out[i] = start[i] * (1.0f - e) + end[i] * e;
+// The value at eased progress e: as glm::mix, start * (1 - e) + end * e.
+[[gnu::always_inline]] inline float Mix(float start, float end, float e) {
+  return start * (1.0f - e) + end * e;
+}
+
+// All four components at once (the unused ones are zeros), the first from Hot and the others from
+// Rest; as many as the value has are read.
+template <class Hot, class Rest>
+[[gnu::always_inline]] inline void Mix(const Hot& hot, const Rest& rest, float e, float* out) {
+  out[0] = Mix(hot.start, hot.end, e);
+  for (int i = 0; i < 3; ++i) out[i + 1] = Mix(rest.start[i], rest.end[i], e);
 }
 
 }  // namespace
 
-TweenEngine::TweenEngine() { static_assert(sizeof(Hot) == 48, "a running tween's walked data"); }
+TweenEngine::TweenEngine() { static_assert(sizeof(Hot) == 24, "a running tween's walked data"); }
 TweenEngine::~TweenEngine() = default;
 
 TweenEngine::Slot& TweenEngine::SlotAt(std::uint32_t index) const {
@@ -120,7 +133,9 @@ TweenHandle TweenEngine::Start(Getter getter, TweenSetterCall call, Setter sette
 
   setters_.push_back(call);
   Hot& hot = live_.emplace_back();
-  for (int i = 0; i < components; ++i) hot.end[i] = end[i];  // as many as written: no wide reload
+  Rest& rest = rest_.emplace_back();
+  hot.end = end[0];
+  for (int i = 1; i < components; ++i) rest.end[i - 1] = end[i];  // as many as written: no wide reload
   hot.components = static_cast<std::uint8_t>(components);
   hot.duration = NonNegative(duration);
   hot.slot = index;
@@ -204,6 +219,7 @@ void TweenEngine::Recycle(std::uint32_t index) {
 
 void TweenEngine::MoveLive(std::size_t from, std::size_t to) {
   live_[to] = live_[from];
+  rest_[to] = rest_[from];
   setters_[to] = setters_[from];
   SlotAt(live_[to].slot).position = static_cast<std::uint32_t>(to);
 }
@@ -218,6 +234,7 @@ void TweenEngine::DropEnded() {
     ++kept;
   }
   live_.resize(kept);
+  rest_.resize(kept);
   setters_.resize(kept);
   firstEnded_ = kNoEnded;
 }
@@ -235,7 +252,7 @@ void TweenEngine::Set(std::size_t at, const float* value) {
 void TweenEngine::Move(std::size_t at) {
   const Hot& hot = live_[at];
   float value[4];
-  Mix(hot.start, hot.end, Evaluate(hot.ease, hot.elapsed / hot.duration), value);
+  Mix(hot, rest_[at], Evaluate(hot.ease, hot.elapsed / hot.duration), value);
   Set(at, value);
 }
 
@@ -258,8 +275,8 @@ void TweenEngine::Step(std::size_t at, float deltaTime) {
   if (hot->elapsed < hot->duration) return Move(at);
 
   // The last step sets exactly the end value (a zero duration finishes at once).
-  float end[4];
-  for (int i = 0; i < 4; ++i) end[i] = hot->end[i];
+  const Rest& rest = rest_[at];
+  const float end[4] = {hot->end, rest.end[0], rest.end[1], rest.end[2]};
   Set(at, end);
   if (live_[at].flags & Hot::kEnded) return;
   const bool silent = LinkGone(live_[at]);
@@ -280,7 +297,8 @@ bool TweenEngine::Begin(std::size_t at) {
   Hot& after = live_[at];
   if (after.flags & Hot::kEnded) return false;
   if (LinkGone(after)) return Release(index), false;
-  for (int i = 0; i < after.components; ++i) after.start[i] = start[i];  // as many as written
+  after.start = start[0];
+  for (int i = 1; i < after.components; ++i) rest_[at].start[i - 1] = start[i];  // as many as written
   return true;
 }
 
@@ -288,7 +306,7 @@ bool TweenEngine::Begin(std::size_t at) {
 // that curve folded in: advances each tween from `first` on and packs its value into `value`,
 // while the kind stays and the tween goes on moving; returns the first it left alone.
 struct TweenEngine::Walk {
-  using Function = Hot* (*)(Hot* first, Hot* last, float deltaTime, float* value);
+  using Function = Hot* (*)(Hot* first, Hot* last, const Rest* rest, float deltaTime, float* value);
 
   // Ease, flags and components side by side, read as one number.
   static std::uint32_t Kind(const Hot& hot) {
@@ -301,7 +319,8 @@ struct TweenEngine::Walk {
   }
 
   template <Ease E, bool kFloat>
-  static Hot* Run(Hot* __restrict first, Hot* last, float deltaTime, float* __restrict value) {
+  static Hot* Run(Hot* __restrict first, Hot* last, const Rest* __restrict rest, float deltaTime,
+                  float* __restrict value) {
     const std::uint32_t kind = Kind(*first);
     const std::size_t components = first->components;
     Hot* __restrict hot = first;
@@ -315,9 +334,9 @@ struct TweenEngine::Walk {
       const float t = elapsed / duration;
       const float e = t > 0.0f ? EvaluateInside(E, t) : 0.0f;
       if constexpr (kFloat) {
-        *value++ = hot->start[0] * (1.0f - e) + hot->end[0] * e;
+        *value++ = Mix(hot->start, hot->end, e);
       } else {
-        Mix(hot->start, hot->end, e, value);
+        Mix(*hot, *rest++, e, value);
         value += components;
       }
     }
@@ -375,7 +394,8 @@ void TweenEngine::Update(float scaledDeltaTime, float unscaledDeltaTime) {
     const float deltaTime = deltaTimes[(hot->flags / Hot::kUnscaled) & 1];
     if ((hot->flags & (Hot::kStarted | Hot::kLinked | Hot::kEnded)) == Hot::kStarted) {
       const std::size_t last = std::min(count, at + kWalkBlock);
-      const Hot* stop = Walk::Of(hot->ease, hot->components == 1)(hot, &live_[0] + last, deltaTime, values_);
+      const Hot* stop =
+          Walk::Of(hot->ease, hot->components == 1)(hot, &live_[0] + last, &rest_[at], deltaTime, values_);
       if (stop != hot) {
         const std::size_t walked = at + static_cast<std::size_t>(stop - hot);
         SetWalked(at, walked);

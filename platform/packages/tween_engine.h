@@ -118,6 +118,7 @@ class TweenEngine {
  private:
   friend class TweenBuilder;
   struct Hot;
+  struct Rest;
   struct Slot;
   struct Chunk;
   struct Walk;
@@ -148,7 +149,8 @@ class TweenEngine {
   static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
   static constexpr std::size_t kNoEnded = ~std::size_t{0};
 
-  std::vector<Hot> live_;  // the running tweens in start order (and ended ones not yet dropped)
+  std::vector<Hot> live_;   // the running tweens in start order (and ended ones not yet dropped)
+  std::vector<Rest> rest_;  // beside live_: the components after the first
   std::vector<TweenSetterCall> setters_;  // beside live_: the setter of each
   // The values of the common step of up to kWalkBlock tweens, packed, as a walk leaves them for
   // their setters (4 more floats: a mix writes four).
