@@ -150,8 +150,10 @@ void TweenEngine::SetCompletion(TweenHandle handle, Callback callback) {
 
 TweenBuilder& TweenBuilder::SetEase(Ease ease) {
   // A value out of range counts as Linear, as Evaluate takes it.
-  if (auto* hot = engine_->Find(handle_))
+  if (auto* hot = engine_->Find(handle_)) {
     hot->ease = static_cast<int>(ease) < kEaseCount ? ease : Ease::Linear;
+    ++engine_->changes_;
+  }
   return *this;
 }
 
@@ -164,6 +166,7 @@ TweenBuilder& TweenBuilder::SetUnscaled(bool unscaled) {
   if (auto* hot = engine_->Find(handle_)) {
     if (unscaled) hot->flags |= TweenEngine::Hot::kUnscaled;
     else hot->flags &= static_cast<std::uint8_t>(~TweenEngine::Hot::kUnscaled);
+    ++engine_->changes_;
   }
   return *this;
 }
@@ -354,21 +357,18 @@ struct TweenEngine::Walk {
   }
 };
 
-// Calls the setters of live_[at] up to `stop`, whose values a walk packed into values_, in runs.
-// A run starts only at a tween known to be running: one that no callback has ended since the
-// walk, and unlinked (a callback may have linked it since; then its link is checked).
-void TweenEngine::SetWalked(std::size_t at, std::size_t stop) {
+// Calls the setters of live_[at] up to `stop`, which a walk of `kind` advanced by `walked`
+// seconds and whose values it packed into values_, in runs. A run starts only at a tween still of
+// that kind; one that a callback has ended, linked, eased or clocked otherwise since takes Step,
+// as if the walk had left it alone.
+void TweenEngine::SetWalked(std::size_t at, std::size_t stop, std::uint32_t kind, float walked,
+                            const float* deltaTimes) {
+  const std::size_t components = live_[at].components;
   const float* value = values_;
   while (at < stop) {
     const Hot& hot = live_[at];
-    const std::size_t components = hot.components;
-    if (hot.flags & (Hot::kEnded | Hot::kLinked)) {
-      if (hot.flags & Hot::kEnded) {
-      } else if (LinkGone(hot)) {
-        Release(hot.slot);
-      } else {
-        Set(at, value);
-      }
+    if (Walk::Kind(hot) != kind) {
+      if (!(hot.flags & Hot::kEnded)) Step(at, deltaTimes[(hot.flags / Hot::kUnscaled) & 1] - walked);
       value += components;
       ++at;
       continue;
@@ -394,11 +394,12 @@ void TweenEngine::Update(float scaledDeltaTime, float unscaledDeltaTime) {
     const float deltaTime = deltaTimes[(hot->flags / Hot::kUnscaled) & 1];
     if ((hot->flags & (Hot::kStarted | Hot::kLinked | Hot::kEnded)) == Hot::kStarted) {
       const std::size_t last = std::min(count, at + kWalkBlock);
+      const std::uint32_t kind = Walk::Kind(*hot);
       const Hot* stop =
           Walk::Of(hot->ease, hot->components == 1)(hot, &live_[0] + last, &rest_[at], deltaTime, values_);
       if (stop != hot) {
         const std::size_t walked = at + static_cast<std::size_t>(stop - hot);
-        SetWalked(at, walked);
+        SetWalked(at, walked, kind, deltaTime, deltaTimes);
         at = walked;
         continue;
       }

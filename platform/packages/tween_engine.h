@@ -134,7 +134,7 @@ class TweenEngine {
   static std::uint32_t InChunk(std::uint32_t index) { return index & (kChunkSize - 1); }
   std::uint32_t Allocate();
   bool LinkGone(const Hot& hot) const;
-  void SetWalked(std::size_t at, std::size_t stop);
+  void SetWalked(std::size_t at, std::size_t stop, std::uint32_t kind, float walked, const float* deltaTimes);
   void Set(std::size_t at, const float* value);
   void Move(std::size_t at);
   void Step(std::size_t at, float deltaTime);
@@ -156,7 +156,7 @@ class TweenEngine {
   // their setters (4 more floats: a mix writes four).
   static constexpr std::size_t kWalkBlock = 256;
   float values_[4 * kWalkBlock + 4];
-  std::uint32_t changes_ = 0;  // moves on each start, end and link: a run stops when it does
+  std::uint32_t changes_ = 0;  // moves on each start, end, link, ease and clock: a run stops then
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::uint32_t slotCount_ = 0;       // slots ever made
   std::uint32_t freeHead_ = kNoSlot;  // reusable slots, last released first

@@ -141,6 +141,21 @@ TYPED_TEST(TweenRuns, SetterThatStartsTweensOfItsOwnTypeLeavesThemForTheNextUpda
   EXPECT_EQ(this->engine.ActiveCount(), 8u);
 }
 
+// A setter changes the ease of a later tween of its run and the clock of another: both move by
+// what they were changed to in this same Update, as if changed before it.
+TYPED_TEST(TweenRuns, SetterThatChangesALaterTweensEaseOrClockMovesItByThemAtOnce) {
+  using T = TypeParam;
+  this->StartAll(5);
+  this->tracks[1].onSet = [this] {
+    this->builders[2].SetEase(Ease::InQuad);
+    this->builders[3].SetUnscaled();
+  };
+  this->engine.Update(0.5f, 1.0f);
+  EXPECT_EQ(this->tracks[2].value, Splat<T>(3 * 0.25f));  // InQuad at half the way
+  EXPECT_EQ(this->tracks[3].value, Splat<T>(4 * 0.75f));  // 0.5 s, then 1 s of unscaled time
+  for (std::size_t i : {0u, 1u, 4u}) this->ExpectMovedHalfway(i);
+}
+
 // Destroying a linked object, or linking a tween to a destroyed one, from a setter earlier in
 // the same Update: that tween is not set again and never completes; its neighbours go on.
 TYPED_TEST(TweenRuns, LinkEndedByAnEarlierSetterIsNeverSet) {
