@@ -1,9 +1,12 @@
 // The running tweens and their per-frame step.
 //
-// Update walks `live_`, the running tweens packed in start order, with `setters_` beside it, and
-// drops the ended ones as it goes: each tween that goes on moves down over them once it has
-// stepped, so the order of the others never changes and a steady frame moves nothing. While a
-// tween steps, the places between the kept ones and it hold no running tween.
+// Update walks `live_`, the running tweens packed in start order, with `rest_` (their further
+// components) and `setters_` beside it. A block of neighbouring tweens of one kind in the common
+// step is advanced by a walk that calls nothing out and packs their values into `values_`; then
+// SetWalked hands the block to the setters' run functions. Any other tween takes Step. Ended
+// tweens stay in place, flagged, until the next Update drops them before its walk (moving the
+// others down in order), so positions never change while callbacks run and a steady frame moves
+// nothing.
 //
 // A tween keeps a slot for as long as it runs: its handle names the slot, and the slot holds the
 // generation, the tween's place in `live_`, its delay, its link and its callables (a setter too

@@ -19,15 +19,21 @@
 // - A tween linked to an Object (SetLink) ends silently, with no further getter, setter or
 //   completion call, once that object is destroyed.
 // - Callbacks may start and kill tweens (their own included) during Update; a tween started
-//   during Update first moves on the next Update.
+//   during Update first moves on the next Update. A builder call on a running tween counts from
+//   its next step, also when a callback makes it during Update.
 // - Tweens move in the order they were started; a tween that ends leaves that order without
 //   changing the order of the others.
 // - Once warm, starting and finishing tweens allocates nothing: the running tweens live in one
 //   reused packed array, their callables in reused slots, stored inline (at most
 //   kTweenCallableBytes of capture each).
-// Layout: Update walks only the running tweens, packed in start order; what it reads for each
-// (times, start, end, ease, flags: 48 bytes) lies apart from the callables, and a float tween
-// computes and passes one float, so an Update walks little memory per tween.
+// How Update stays cheap: it walks only the running tweens, packed in start order, reading 24
+// bytes for each (times, the first component of start and end, ease, flags); the callables lie
+// apart. Most tweens are in the common step (moving, not finishing, not linked): Update takes a
+// block of neighbouring ones of one ease first and computes their values with that curve folded
+// in, calling nothing out, then calls their setters in runs: neighbours whose setters share a
+// type are set by one indirect call that loops over them, the setter inlined in that loop (see
+// TweenSetterCall). A run stops as soon as a setter starts, ends, links or changes a tween, and
+// goes on only after checking the next one. Every other tween takes one careful step of its own.
 // Bad input changes nothing harmful: a negative or NaN duration or delay counts as zero, and a
 // negative or NaN frame time as no time.
 #include <concepts>

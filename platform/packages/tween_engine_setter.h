@@ -5,14 +5,14 @@
 // in those bytes; any other setter lives in a TweenComponentSetter elsewhere, whose address the 8
 // bytes hold.
 //
-// A run is a stretch of neighbouring entries that share their run function, so the same setter
+// A run is a stretch of neighbouring entries that share their run function, and so a setter
 // type: one indirect call sets them all, the setter's body inlined in the run function's loop.
-// Each setter gets the value it is due from `values`, the values packed one after another
-// (a float is one, a vec4 four). A run stops early when `*changes` moves (the engine counts every
-// start, end and link, so a setter that starts or kills tweens stops the run before the entry
-// behind it is read), and returns how many setters it called. A run of one is a single call.
-// Each setter's bytes are copied before it is called, so it may start tweens (moving the array)
-// or end its own.
+// Each setter gets its value from `values`, packed one after another (a float is one, a vec4
+// four). A run stops early when `*changes` moves (the engine counts every start, end, link and
+// change of ease or clock, so a setter that starts or kills tweens stops the run before the entry
+// behind it is read) and returns how many setters it called. A run of one is a single call. Each
+// setter's bytes are copied before it is called, so it may start tweens (moving the array) or end
+// its own.
 #include <bit>
 #include <concepts>
 #include <cstddef>
