@@ -262,7 +262,7 @@ void TweenEngine::Move(std::size_t at) {
   Set(at, value);
 }
 
-// Any step but the common one: in the delay, at the start, finishing, linked. Any callback may
+// Any step but the common one: in the delay, at the start, finishing. Any callback may
 // end this tween, destroy its linked object or start tweens (moving live_), so each is checked
 // again after a call out.
 void TweenEngine::Step(std::size_t at, float deltaTime) {
@@ -363,15 +363,22 @@ struct TweenEngine::Walk {
 // Calls the setters of live_[at] up to `stop`, which a walk of `kind` advanced by `walked`
 // seconds and whose values it packed into values_, in runs. A run starts only at a tween still of
 // that kind; one that a callback has ended, linked, eased or clocked otherwise since takes Step,
-// as if the walk had left it alone.
-void TweenEngine::SetWalked(std::size_t at, std::size_t stop, std::uint32_t kind, float walked,
+// as if the walk had left it alone. Linked tweens are set one at a time, each link checked just
+// before: any setter may destroy any object.
+void TweenEngine::SetWalked(std::size_t at, std::size_t stop, std::uint32_t kind, bool linked, float walked,
                             const float* deltaTimes) {
   const std::size_t components = live_[at].components;
   const float* value = values_;
   while (at < stop) {
     const Hot& hot = live_[at];
-    if (Walk::Kind(hot) != kind) {
-      if (!(hot.flags & Hot::kEnded)) Step(at, deltaTimes[(hot.flags / Hot::kUnscaled) & 1] - walked);
+    if (Walk::Kind(hot) != kind || linked) {
+      if (Walk::Kind(hot) != kind) {
+        if (!(hot.flags & Hot::kEnded)) Step(at, deltaTimes[(hot.flags / Hot::kUnscaled) & 1] - walked);
+      } else if (LinkGone(hot)) {
+        Release(hot.slot);
+      } else {
+        Set(at, value);
+      }
       value += components;
       ++at;
       continue;
@@ -382,9 +389,9 @@ void TweenEngine::SetWalked(std::size_t at, std::size_t stop, std::uint32_t kind
   }
 }
 
-// Walks the running tweens in start order. Those in the common step (started, not linked, not
-// finishing) are advanced a block of one kind at a time, calling nothing out, and then set in
-// runs; every other tween takes Step. A callback may end, link or start tweens at any call out:
+// Walks the running tweens in start order. Those in the common step (started, not finishing) are
+// advanced a block of one kind at a time, calling nothing out, and then set; every other tween
+// takes Step. A callback may end, link or start tweens at any call out:
 // the walk reads the tweens behind it only after that.
 void TweenEngine::Update(float scaledDeltaTime, float unscaledDeltaTime) {
   if (updating_) return;  // Update called from inside a callback: ignored
@@ -395,14 +402,15 @@ void TweenEngine::Update(float scaledDeltaTime, float unscaledDeltaTime) {
   for (std::size_t at = 0; at < count;) {
     Hot* const hot = &live_[at];
     const float deltaTime = deltaTimes[(hot->flags / Hot::kUnscaled) & 1];
-    if ((hot->flags & (Hot::kStarted | Hot::kLinked | Hot::kEnded)) == Hot::kStarted) {
+    if ((hot->flags & (Hot::kStarted | Hot::kEnded)) == Hot::kStarted) {
       const std::size_t last = std::min(count, at + kWalkBlock);
       const std::uint32_t kind = Walk::Kind(*hot);
+      const bool linked = hot->flags & Hot::kLinked;
       const Hot* stop =
           Walk::Of(hot->ease, hot->components == 1)(hot, &live_[0] + last, &rest_[at], deltaTime, values_);
       if (stop != hot) {
         const std::size_t walked = at + static_cast<std::size_t>(stop - hot);
-        SetWalked(at, walked, kind, deltaTime, deltaTimes);
+        SetWalked(at, walked, kind, linked, deltaTime, deltaTimes);
         at = walked;
         continue;
       }

@@ -28,12 +28,14 @@
 //   kTweenCallableBytes of capture each).
 // How Update stays cheap: it walks only the running tweens, packed in start order, reading 24
 // bytes for each (times, the first component of start and end, ease, flags); the callables lie
-// apart. Most tweens are in the common step (moving, not finishing, not linked): Update takes a
-// block of neighbouring ones of one ease first and computes their values with that curve folded
-// in, calling nothing out, then calls their setters in runs: neighbours whose setters share a
-// type are set by one indirect call that loops over them, the setter inlined in that loop (see
+// apart. Most tweens are in the common step (moving, not finishing): Update takes a block of
+// neighbouring ones of one ease first and computes their values with that curve folded in,
+// calling nothing out, then calls their setters in runs: neighbours whose setters share a type
+// are set by one indirect call that loops over them, the setter inlined in that loop (see
 // TweenSetterCall). A run stops as soon as a setter starts, ends, links or changes a tween, and
-// goes on only after checking the next one. Every other tween takes one careful step of its own.
+// goes on only after checking the next one. Linked tweens are set one at a time, each link
+// checked just before (a setter may destroy any object). Every other tween takes one careful
+// step of its own.
 // Bad input changes nothing harmful: a negative or NaN duration or delay counts as zero, and a
 // negative or NaN frame time as no time.
 #include <concepts>
@@ -140,7 +142,8 @@ class TweenEngine {
   static std::uint32_t InChunk(std::uint32_t index) { return index & (kChunkSize - 1); }
   std::uint32_t Allocate();
   bool LinkGone(const Hot& hot) const;
-  void SetWalked(std::size_t at, std::size_t stop, std::uint32_t kind, float walked, const float* deltaTimes);
+  void SetWalked(std::size_t at, std::size_t stop, std::uint32_t kind, bool linked, float walked,
+                 const float* deltaTimes);
   void Set(std::size_t at, const float* value);
   void Move(std::size_t at);
   void Step(std::size_t at, float deltaTime);

@@ -156,10 +156,11 @@ TYPED_TEST(TweenRuns, SetterThatChangesALaterTweensEaseOrClockMovesItByThemAtOnc
   for (std::size_t i : {0u, 1u, 4u}) this->ExpectMovedHalfway(i);
 }
 
-// Destroying a linked object, or linking a tween to a destroyed one, from a setter earlier in
-// the same Update: that tween is not set again and never completes; its neighbours go on.
+// Destroying linked objects, or linking a tween to a destroyed one, from a setter earlier in the
+// same Update: in the block before, in the same block of linked tweens, and in the same run of
+// unlinked ones. Those tweens are not set again and never complete; their neighbours go on.
 TYPED_TEST(TweenRuns, LinkEndedByAnEarlierSetterIsNeverSet) {
-  Probe linked, dead;
+  Probe probes[3], dead;
   dead.Destroy();
   int completions = 0;
   this->tracks.reserve(6);
@@ -168,25 +169,25 @@ TYPED_TEST(TweenRuns, LinkEndedByAnEarlierSetterIsNeverSet) {
     auto& t = this->tracks.emplace_back();
     t.log = &this->log;
     t.name = std::to_string(i);
-    this->builders.push_back(
-        StartTrack(this->engine, &t, Splat<TypeParam>(1.0f), 2.0f).OnComplete([&completions] {
-          ++completions;
-        }));
+    TweenBuilder b = StartTrack(this->engine, &t, Splat<TypeParam>(1.0f), 2.0f).OnComplete([&completions] {
+      ++completions;
+    });
+    if (i >= 1 && i <= 3) b.SetLink(probes[i - 1]);
+    this->builders.push_back(b);
   }
-  this->builders[2].SetLink(linked);
   this->engine.Update(0.5f, 0.5f);
 
-  this->tracks[0].onSet = [&] { linked.Destroy(); };                 // tween 2, linked from the start
-  this->tracks[3].onSet = [&] { this->builders[4].SetLink(dead); };  // 4, walked with 3, unlinked
+  this->tracks[0].onSet = [&] { probes[1].Destroy(); };              // tween 2
+  this->tracks[1].onSet = [&] { probes[2].Destroy(); };              // tween 3, linked beside it
+  this->tracks[4].onSet = [&] { this->builders[5].SetLink(dead); };  // 5, walked with 4, unlinked
   this->log.clear();
   this->engine.Update(0.5f, 0.5f);
-  EXPECT_EQ(this->log, "0 1 3 5 ");
-  EXPECT_EQ(this->engine.ActiveCount(), 4u);
+  EXPECT_EQ(this->log, "0 1 4 ");
+  EXPECT_EQ(this->engine.ActiveCount(), 3u);
 
   this->engine.Update(2, 2);
-  EXPECT_EQ(completions, 4);
-  EXPECT_EQ(this->tracks[2].sets, 1);
-  EXPECT_EQ(this->tracks[4].sets, 1);
+  EXPECT_EQ(completions, 3);
+  for (std::size_t i : {2u, 3u, 5u}) EXPECT_EQ(this->tracks[i].sets, 1) << i;
 }
 
 // Tweens of every kind side by side: setters of different held types, setters too large to be
