@@ -1,8 +1,8 @@
 // Tween engine costs: one Update with many running tweens (floats, and colours as vec4), and
 // the churn of starting tweens and running them to completion; and the engine beside a hand
-// loop of the same easing and write (`engine_vs_hand`, measured in one run), and beside the same
-// hand loop paying what no engine of type-erased setters avoids: the ease read per tween and
-// the setter called through a pointer (`engine_vs_floor`).
+// loop of the same easing and write (`engine_vs_hand`, measured in one run). For reference, also
+// beside that hand loop with the ease read per tween and each setter called through a pointer,
+// one indirect call per tween (`floor_ns`, `engine_vs_floor`): what calling setters in runs saves.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -92,7 +92,7 @@ void HandLoop(std::vector<HandTween>& tweens, float dt) {
 }
 
 // The hand loop with the ease read per tween and the write made by a setter called through a
-// pointer, as the engine calls it.
+// pointer, one call per tween, as the engine calls a setter that steps alone.
 struct CalledTween {
   float elapsed, duration, from, to;
   Ease ease;
@@ -100,11 +100,12 @@ struct CalledTween {
 };
 
 void CalledLoop(std::vector<CalledTween>& tweens, float dt) {
+  const std::uint32_t changes = 0;
   for (CalledTween& tween : tweens) {
     tween.elapsed += dt;
     const float t = std::min(tween.elapsed / tween.duration, 1.0f);
-    tween.setter.ofFloat(tween.setter.bytes,
-                         tween.from + (tween.to - tween.from) * platform::Evaluate(tween.ease, t));
+    const float value = tween.from + (tween.to - tween.from) * platform::Evaluate(tween.ease, t);
+    tween.setter.run(&tween.setter, &value, 1, &changes);
   }
 }
 

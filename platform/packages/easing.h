@@ -59,10 +59,9 @@ inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
   case Ease::InOut##Name:            \
     return c::InOut<c::In##Name>(t);
 
-[[gnu::always_inline]] inline float Evaluate(Ease ease, float t) {
+// The curve itself, for t in (0, 1).
+[[gnu::always_inline]] inline float EvaluateInside(Ease ease, float t) {
   namespace c = easing_curves;
-  if (!(t > 0.0f)) return 0.0f;  // also NaN
-  if (t >= 1.0f) return 1.0f;
   switch (ease) {
     case Ease::Linear:
       return t;
@@ -83,6 +82,12 @@ inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
       return c::InOutBack(t);
   }
   return t;  // a value out of range counts as Linear
+}
+
+[[gnu::always_inline]] inline float Evaluate(Ease ease, float t) {
+  if (!(t > 0.0f)) return 0.0f;  // also NaN
+  if (t >= 1.0f) return 1.0f;
+  return EvaluateInside(ease, t);
 }
 
 #undef CLACKWORKS_EASE_FAMILY

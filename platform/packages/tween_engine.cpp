@@ -1,9 +1,12 @@
 // The running tweens and their per-frame step.
 //
-// Update walks `live_`, the running tweens packed in start order, with `setters_` beside it, and
-// drops the ended ones as it goes: each tween that goes on moves down over them once it has
-// stepped, so the order of the others never changes and a steady frame moves nothing. While a
-// tween steps, the places between the kept ones and it hold no running tween.
+// Update walks `live_`, the running tweens packed in start order, with `rest_` (their further
+// components) and `setters_` beside it. A block of neighbouring tweens of one kind in the common
+// step is advanced by a walk that calls nothing out and packs their values into `values_`; then
+// SetWalked hands the block to the setters' run functions. Any other tween takes Step. Ended
+// tweens stay in place, flagged, until the next Update drops them before its walk (moving the
+// others down in order), so positions never change while callbacks run and a steady frame moves
+// nothing.
 //
 // A tween keeps a slot for as long as it runs: its handle names the slot, and the slot holds the
 // generation, the tween's place in `live_`, its delay, its link and its callables (a setter too
@@ -16,6 +19,12 @@
 // walks.
 #include "platform/packages/tween_engine.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <utility>
+
 namespace platform {
 
 // What Update reads for every running tween, packed.
@@ -27,12 +36,20 @@ struct TweenEngine::Hot {
 
   float elapsed = 0;  // time counted so far: in the delay, then in the motion
   float duration = 0;
-  float start[4] = {0, 0, 0, 0};
-  float end[4] = {0, 0, 0, 0};
+  float start = 0;  // the first component of the start value; the others are in Rest
+  float end = 0;
   std::uint32_t slot = 0;
   Ease ease = Ease::Linear;
   std::uint8_t flags = 0;
   std::uint8_t components = 1;  // of the value: 1 for a float, 4 for a colour
+  std::uint8_t spare = 0;
+};
+
+// The components of a start and end value after the first, beside Hot: only walked for tweens of
+// more than one.
+struct TweenEngine::Rest {
+  float start[3] = {0, 0, 0};
+  float end[3] = {0, 0, 0};
 };
 
 // What a handle names: read when a handle is used, when a tween starts, waits or ends.
@@ -58,9 +75,22 @@ namespace {
 // Zero for negative or NaN input.
 float NonNegative(float value) { return value > 0.0f ? value : 0.0f; }
 
+// The value at eased progress e: as glm::mix, start * (1 - e) + end * e.
+[[gnu::always_inline]] inline float Mix(float start, float end, float e) {
+  return start * (1.0f - e) + end * e;
+}
+
+// All four components at once (the unused ones are zeros), the first from Hot and the others from
+// Rest; as many as the value has are read.
+template <class Hot, class Rest>
+[[gnu::always_inline]] inline void Mix(const Hot& hot, const Rest& rest, float e, float* out) {
+  out[0] = Mix(hot.start, hot.end, e);
+  for (int i = 0; i < 3; ++i) out[i + 1] = Mix(rest.start[i], rest.end[i], e);
+}
+
 }  // namespace
 
-TweenEngine::TweenEngine() { static_assert(sizeof(Hot) == 48, "a running tween's walked data"); }
+TweenEngine::TweenEngine() { static_assert(sizeof(Hot) == 24, "a running tween's walked data"); }
 TweenEngine::~TweenEngine() = default;
 
 TweenEngine::Slot& TweenEngine::SlotAt(std::uint32_t index) const {
@@ -91,14 +121,14 @@ std::uint32_t TweenEngine::Allocate() {
 TweenHandle TweenEngine::Start(Getter getter, TweenSetterCall call, Setter setter, const float* end,
                                int components, float duration) {
   // Ended tweens wait in live_ for the next walk; drop them rather than grow past a warm size.
-  if (!updating_ && live_.size() == live_.capacity() && live_.size() > activeCount_) Shrink(0, 0);
+  if (!updating_ && live_.size() == live_.capacity()) DropEnded();
 
   const std::uint32_t index = Allocate();
   Chunk& chunk = ChunkOf(index);
   chunk.getter[InChunk(index)] = std::move(getter);
   if (setter) {
     chunk.setter[InChunk(index)] = std::move(setter);
-    call = TweenSetterCall::Through(&chunk.setter[InChunk(index)], components == 1);
+    call.Aim(&chunk.setter[InChunk(index)]);
   }
   Slot& slot = chunk.slot[InChunk(index)];
   slot.position = static_cast<std::uint32_t>(live_.size());
@@ -106,11 +136,14 @@ TweenHandle TweenEngine::Start(Getter getter, TweenSetterCall call, Setter sette
 
   setters_.push_back(call);
   Hot& hot = live_.emplace_back();
-  for (int i = 0; i < components; ++i) hot.end[i] = end[i];  // as many as written: no wide reload
+  Rest& rest = rest_.emplace_back();
+  hot.end = end[0];
+  for (int i = 1; i < components; ++i) rest.end[i - 1] = end[i];  // as many as written: no wide reload
   hot.components = static_cast<std::uint8_t>(components);
   hot.duration = NonNegative(duration);
   hot.slot = index;
   ++activeCount_;
+  ++changes_;
   return TweenHandle{index, slot.generation};
 }
 
@@ -119,7 +152,11 @@ void TweenEngine::SetCompletion(TweenHandle handle, Callback callback) {
 }
 
 TweenBuilder& TweenBuilder::SetEase(Ease ease) {
-  if (auto* hot = engine_->Find(handle_)) hot->ease = ease;
+  // A value out of range counts as Linear, as Evaluate takes it.
+  if (auto* hot = engine_->Find(handle_)) {
+    hot->ease = static_cast<int>(ease) < kEaseCount ? ease : Ease::Linear;
+    ++engine_->changes_;
+  }
   return *this;
 }
 
@@ -132,6 +169,7 @@ TweenBuilder& TweenBuilder::SetUnscaled(bool unscaled) {
   if (auto* hot = engine_->Find(handle_)) {
     if (unscaled) hot->flags |= TweenEngine::Hot::kUnscaled;
     else hot->flags &= static_cast<std::uint8_t>(~TweenEngine::Hot::kUnscaled);
+    ++engine_->changes_;
   }
   return *this;
 }
@@ -140,6 +178,7 @@ TweenBuilder& TweenBuilder::SetLink(const Object& object) {
   if (auto* hot = engine_->Find(handle_)) {
     engine_->SlotAt(handle_.index).link = object.AliveToken();
     hot->flags |= TweenEngine::Hot::kLinked;
+    ++engine_->changes_;
   }
   return *this;
 }
@@ -161,8 +200,10 @@ void TweenEngine::KillAll() {
 void TweenEngine::Release(std::uint32_t index) {
   Slot& slot = SlotAt(index);
   live_[slot.position].flags |= Hot::kEnded;
+  firstEnded_ = std::min<std::size_t>(firstEnded_, slot.position);
   if (++slot.generation == 0) slot.generation = 1;
   --activeCount_;
+  ++changes_;
   if (updating_) {
     slot.nextFree = doneHead_;
     doneHead_ = index;
@@ -184,70 +225,69 @@ void TweenEngine::Recycle(std::uint32_t index) {
 
 void TweenEngine::MoveLive(std::size_t from, std::size_t to) {
   live_[to] = live_[from];
+  rest_[to] = rest_[from];
   setters_[to] = setters_[from];
   SlotAt(live_[to].slot).position = static_cast<std::uint32_t>(to);
 }
 
-// Moves the tweens from live_[from] on that have not ended down to `first` on, in order, and
-// drops the rest.
-void TweenEngine::Shrink(std::size_t from, std::size_t first) {
-  for (std::size_t i = from; i < live_.size(); ++i) {
+// Drops the ended tweens from live_, moving the others down in order.
+void TweenEngine::DropEnded() {
+  if (firstEnded_ >= live_.size()) return;
+  std::size_t kept = firstEnded_;
+  for (std::size_t i = firstEnded_; i < live_.size(); ++i) {
     if (live_[i].flags & Hot::kEnded) continue;
-    if (first != i) MoveLive(i, first);
-    ++first;
+    if (i != kept) MoveLive(i, kept);
+    ++kept;
   }
-  live_.resize(first);
-  setters_.resize(first);
+  live_.resize(kept);
+  rest_.resize(kept);
+  setters_.resize(kept);
+  firstEnded_ = kNoEnded;
 }
 
 bool TweenEngine::LinkGone(const Hot& hot) const {
   return (hot.flags & Hot::kLinked) && SlotAt(hot.slot).link.expired();
 }
 
-// Passes the value at the tween's elapsed time to its setter: as glm::mix, start * (1 - e) +
-// end * e, component by component, with e the eased progress.
-[[gnu::always_inline]] inline void TweenEngine::Move(const Hot& hot, const TweenSetterCall& setter) {
-  const float e = Evaluate(hot.ease, hot.elapsed / hot.duration);
-  if (hot.components == 1) {
-    setter.ofFloat(setter.bytes, hot.start[0] * (1.0f - e) + hot.end[0] * e);
-  } else {
-    float value[4];
-    for (int i = 0; i < 4; ++i) value[i] = hot.start[i] * (1.0f - e) + hot.end[i] * e;
-    setter.ofComponents(setter.bytes, value);
-  }
+// Calls the setter of live_[at] alone.
+void TweenEngine::Set(std::size_t at, const float* value) {
+  const TweenSetterCall& call = setters_[at];
+  call.run(&call, value, 1, &changes_);
 }
 
-// Any step: in the delay, at the start, moving, finishing. Any callback may end this tween,
-// destroy its linked object or start tweens (moving live_), so each is checked again after a
-// call out. Returns whether the tween goes on.
-[[gnu::noinline]] bool TweenEngine::Step(std::size_t at, float deltaTime) {
+void TweenEngine::Move(std::size_t at) {
+  const Hot& hot = live_[at];
+  float value[4];
+  Mix(hot, rest_[at], Evaluate(hot.ease, hot.elapsed / hot.duration), value);
+  Set(at, value);
+}
+
+// Any step but the common one: in the delay, at the start, finishing. Any callback may
+// end this tween, destroy its linked object or start tweens (moving live_), so each is checked
+// again after a call out.
+void TweenEngine::Step(std::size_t at, float deltaTime) {
   Hot* hot = &live_[at];
   const std::uint32_t index = hot->slot;
   Chunk& chunk = ChunkOf(index);
   const Slot& slot = chunk.slot[InChunk(index)];
-  if (LinkGone(*hot)) return Release(index), false;
+  if (LinkGone(*hot)) return Release(index);
   hot->elapsed += deltaTime;
   if (!(hot->flags & Hot::kStarted)) {
-    if (hot->elapsed < slot.delay) return true;
-    if (!Begin(at)) return false;
+    if (hot->elapsed < slot.delay) return;
+    if (!Begin(at)) return;
     hot = &live_[at];
   }
 
-  if (hot->elapsed < hot->duration) {
-    Move(*hot, setters_[at]);
-    return !(live_[at].flags & Hot::kEnded);
-  }
+  if (hot->elapsed < hot->duration) return Move(at);
 
   // The last step sets exactly the end value (a zero duration finishes at once).
-  float end[4];
-  for (int i = 0; i < 4; ++i) end[i] = hot->end[i];
-  if (hot->components == 1) setters_[at].ofFloat(setters_[at].bytes, end[0]);
-  else setters_[at].ofComponents(setters_[at].bytes, end);
-  if (live_[at].flags & Hot::kEnded) return false;
+  const Rest& rest = rest_[at];
+  const float end[4] = {hot->end, rest.end[0], rest.end[1], rest.end[2]};
+  Set(at, end);
+  if (live_[at].flags & Hot::kEnded) return;
   const bool silent = LinkGone(live_[at]);
   Release(index);  // stale from here: the completion may start, kill or query tweens freely
   if (!silent && chunk.onComplete[InChunk(index)]) chunk.onComplete[InChunk(index)]();
-  return false;
 }
 
 // Ends the delay of a tween whose delay is over: reads its start value; returns whether the tween
@@ -263,39 +303,121 @@ bool TweenEngine::Begin(std::size_t at) {
   Hot& after = live_[at];
   if (after.flags & Hot::kEnded) return false;
   if (LinkGone(after)) return Release(index), false;
-  for (int i = 0; i < after.components; ++i) after.start[i] = start[i];  // as many as written
+  after.start = start[0];
+  for (int i = 1; i < after.components; ++i) rest_[at].start[i - 1] = start[i];  // as many as written
   return true;
 }
 
+// The common step of a stretch of neighbouring tweens of one kind (ease, flags and value size),
+// that curve folded in: advances each tween from `first` on and packs its value into `value`,
+// while the kind stays and the tween goes on moving; returns the first it left alone.
+struct TweenEngine::Walk {
+  using Function = Hot* (*)(Hot* first, Hot* last, const Rest* rest, float deltaTime, float* value);
+
+  // Ease, flags and components side by side, read as one number.
+  static std::uint32_t Kind(const Hot& hot) {
+    static_assert(offsetof(Hot, flags) == offsetof(Hot, ease) + 1 &&
+                  offsetof(Hot, components) == offsetof(Hot, ease) + 2 &&
+                  offsetof(Hot, spare) == offsetof(Hot, ease) + 3);
+    std::uint32_t kind;
+    std::memcpy(&kind, reinterpret_cast<const unsigned char*>(&hot) + offsetof(Hot, ease), sizeof kind);
+    return kind;
+  }
+
+  template <Ease E, bool kFloat>
+  static Hot* Run(Hot* __restrict first, Hot* last, const Rest* __restrict rest, float deltaTime,
+                  float* __restrict value) {
+    const std::uint32_t kind = Kind(*first);
+    const std::size_t components = first->components;
+    Hot* __restrict hot = first;
+    for (; hot != last && Kind(*hot) == kind; ++hot) {
+      const float elapsed = hot->elapsed + deltaTime;
+      const float duration = hot->duration;
+      if (!(elapsed < duration)) break;  // finishing
+      hot->elapsed = elapsed;
+      // Below 1, as elapsed < duration: the quotient of two floats in that order rounds to at
+      // most 1 - 2^-24.
+      const float t = elapsed / duration;
+      const float e = t > 0.0f ? EvaluateInside(E, t) : 0.0f;
+      if constexpr (kFloat) {
+        *value++ = Mix(hot->start, hot->end, e);
+      } else {
+        Mix(*hot, *rest++, e, value);
+        value += components;
+      }
+    }
+    return hot;
+  }
+
+  template <std::size_t... I>
+  static constexpr std::array<Function, sizeof...(I)> Table(std::index_sequence<I...>) {
+    return {&Run<static_cast<Ease>(I / 2), I % 2 == 1>...};
+  }
+  static Function Of(Ease ease, bool isFloat) {
+    static constexpr std::array<Function, 2 * kEaseCount> kWalks =
+        Table(std::make_index_sequence<2 * kEaseCount>());
+    return kWalks[2 * static_cast<std::size_t>(ease) + isFloat];
+  }
+};
+
+// Calls the setters of live_[at] up to `stop`, which a walk of `kind` advanced by `walked`
+// seconds and whose values it packed into values_, in runs. A run starts only at a tween still of
+// that kind; one that a callback has ended, linked, eased or clocked otherwise since takes Step,
+// as if the walk had left it alone. Linked tweens are set one at a time, each link checked just
+// before: any setter may destroy any object.
+void TweenEngine::SetWalked(std::size_t at, std::size_t stop, std::uint32_t kind, bool linked, float walked,
+                            const float* deltaTimes) {
+  const std::size_t components = live_[at].components;
+  const float* value = values_;
+  while (at < stop) {
+    const Hot& hot = live_[at];
+    if (Walk::Kind(hot) != kind || linked) {
+      if (Walk::Kind(hot) != kind) {
+        if (!(hot.flags & Hot::kEnded)) Step(at, deltaTimes[(hot.flags / Hot::kUnscaled) & 1] - walked);
+      } else if (LinkGone(hot)) {
+        Release(hot.slot);
+      } else {
+        Set(at, value);
+      }
+      value += components;
+      ++at;
+      continue;
+    }
+    const std::size_t done = setters_[at].run(&setters_[at], value, stop - at, &changes_);
+    value += done * components;
+    at += done;
+  }
+}
+
+// Walks the running tweens in start order. Those in the common step (started, not finishing) are
+// advanced a block of one kind at a time, calling nothing out, and then set; every other tween
+// takes Step. A callback may end, link or start tweens at any call out:
+// the walk reads the tweens behind it only after that.
 void TweenEngine::Update(float scaledDeltaTime, float unscaledDeltaTime) {
   if (updating_) return;  // Update called from inside a callback: ignored
   updating_ = true;
-  const float scaled = NonNegative(scaledDeltaTime);
-  const float unscaled = NonNegative(unscaledDeltaTime);
-  const std::size_t count = live_.size();  // tweens started during this pass are appended behind
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    Hot& hot = live_[i];
-    const std::uint8_t flags = hot.flags;
-    if (flags & Hot::kEnded) continue;
-    const float deltaTime = flags & Hot::kUnscaled ? unscaled : scaled;
-    const float elapsed = hot.elapsed + deltaTime;
-    // The common step, here in the walk: a tween that moves and does not finish this frame. A
-    // setter that ends its own tween leaves it for the next walk to drop.
-    bool goesOn = true;
-    if ((flags & Hot::kStarted) && elapsed < hot.duration && !LinkGone(hot)) {
-      hot.elapsed = elapsed;
-      Move(hot, setters_[i]);
-    } else {
-      goesOn = Step(i, deltaTime);
+  const float deltaTimes[2] = {NonNegative(scaledDeltaTime), NonNegative(unscaledDeltaTime)};
+  DropEnded();
+  const std::size_t count = live_.size();  // tweens started from here on are appended behind
+  for (std::size_t at = 0; at < count;) {
+    Hot* const hot = &live_[at];
+    const float deltaTime = deltaTimes[(hot->flags / Hot::kUnscaled) & 1];
+    if ((hot->flags & (Hot::kStarted | Hot::kEnded)) == Hot::kStarted) {
+      const std::size_t last = std::min(count, at + kWalkBlock);
+      const std::uint32_t kind = Walk::Kind(*hot);
+      const bool linked = hot->flags & Hot::kLinked;
+      const Hot* stop =
+          Walk::Of(hot->ease, hot->components == 1)(hot, &live_[0] + last, &rest_[at], deltaTime, values_);
+      if (stop != hot) {
+        const std::size_t walked = at + static_cast<std::size_t>(stop - hot);
+        SetWalked(at, walked, kind, linked, deltaTime, deltaTimes);
+        at = walked;
+        continue;
+      }
     }
-    // Moved down only once it has stepped: a tween that ends this frame is never moved.
-    if (goesOn) {
-      if (kept != i) MoveLive(i, kept);
-      ++kept;
-    }
+    if (!(hot->flags & Hot::kEnded)) Step(at, deltaTime);
+    ++at;
   }
-  Shrink(count, kept);
   updating_ = false;
   while (doneHead_ != kNoSlot) {
     const std::uint32_t index = doneHead_;

@@ -19,15 +19,23 @@
 // - A tween linked to an Object (SetLink) ends silently, with no further getter, setter or
 //   completion call, once that object is destroyed.
 // - Callbacks may start and kill tweens (their own included) during Update; a tween started
-//   during Update first moves on the next Update.
+//   during Update first moves on the next Update. A builder call on a running tween counts from
+//   its next step, also when a callback makes it during Update.
 // - Tweens move in the order they were started; a tween that ends leaves that order without
 //   changing the order of the others.
 // - Once warm, starting and finishing tweens allocates nothing: the running tweens live in one
 //   reused packed array, their callables in reused slots, stored inline (at most
 //   kTweenCallableBytes of capture each).
-// Layout: Update walks only the running tweens, packed in start order; what it reads for each
-// (times, start, end, ease, flags: 48 bytes) lies apart from the callables, and a float tween
-// computes and passes one float, so an Update walks little memory per tween.
+// How Update stays cheap: it walks only the running tweens, packed in start order, reading 24
+// bytes for each (times, the first component of start and end, ease, flags); the callables lie
+// apart. Most tweens are in the common step (moving, not finishing): Update takes a block of
+// neighbouring ones of one ease first and computes their values with that curve folded in,
+// calling nothing out, then calls their setters in runs: neighbours whose setters share a type
+// are set by one indirect call that loops over them, the setter inlined in that loop (see
+// TweenSetterCall). A run stops as soon as a setter starts, ends, links or changes a tween, and
+// goes on only after checking the next one. Linked tweens are set one at a time, each link
+// checked just before (a setter may destroy any object). Every other tween takes one careful
+// step of its own.
 // Bad input changes nothing harmful: a negative or NaN duration or delay counts as zero, and a
 // negative or NaN frame time as no time.
 #include <concepts>
@@ -118,8 +126,10 @@ class TweenEngine {
  private:
   friend class TweenBuilder;
   struct Hot;
+  struct Rest;
   struct Slot;
   struct Chunk;
+  struct Walk;
 
   // Starts a tween whose setter `call` holds, or, if `setter` is not empty, one that calls `setter`.
   TweenHandle Start(Getter getter, TweenSetterCall call, Setter setter, const float* end, int components,
@@ -132,25 +142,36 @@ class TweenEngine {
   static std::uint32_t InChunk(std::uint32_t index) { return index & (kChunkSize - 1); }
   std::uint32_t Allocate();
   bool LinkGone(const Hot& hot) const;
-  void Move(const Hot& hot, const TweenSetterCall& setter);
-  bool Step(std::size_t at, float deltaTime);
+  void SetWalked(std::size_t at, std::size_t stop, std::uint32_t kind, bool linked, float walked,
+                 const float* deltaTimes);
+  void Set(std::size_t at, const float* value);
+  void Move(std::size_t at);
+  void Step(std::size_t at, float deltaTime);
   bool Begin(std::size_t at);
   void Release(std::uint32_t index);
   void Recycle(std::uint32_t index);
-  void Shrink(std::size_t from, std::size_t first);
+  void DropEnded();
   void MoveLive(std::size_t from, std::size_t to);
 
   static constexpr std::uint32_t kChunkBits = 8;  // 256 slots per chunk; chunks never move
   static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
   static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
+  static constexpr std::size_t kNoEnded = ~std::size_t{0};
 
-  std::vector<Hot> live_;  // the running tweens in start order (and ended ones not yet dropped)
+  std::vector<Hot> live_;   // the running tweens in start order (and ended ones not yet dropped)
+  std::vector<Rest> rest_;  // beside live_: the components after the first
   std::vector<TweenSetterCall> setters_;  // beside live_: the setter of each
+  // The values of the common step of up to kWalkBlock tweens, packed, as a walk leaves them for
+  // their setters (4 more floats: a mix writes four).
+  static constexpr std::size_t kWalkBlock = 256;
+  float values_[4 * kWalkBlock + 4];
+  std::uint32_t changes_ = 0;  // moves on each start, end, link, ease and clock: a run stops then
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::uint32_t slotCount_ = 0;       // slots ever made
   std::uint32_t freeHead_ = kNoSlot;  // reusable slots, last released first
   std::uint32_t doneHead_ = kNoSlot;  // ended during the running Update; reusable after it
   std::size_t activeCount_ = 0;
+  std::size_t firstEnded_ = kNoEnded;  // the first place in live_ of an ended tween, if any
   bool updating_ = false;
 };
 
@@ -167,6 +188,7 @@ TweenBuilder TweenEngine::To(G&& getter, S&& setter, T end, float duration) {
   if constexpr (HeldTweenSetter<std::decay_t<S>, T>) {
     call = TweenSetterCall::Holding<T>(static_cast<const std::decay_t<S>&>(setter));
   } else {
+    call = TweenSetterCall::Through<T>();
     set = [s = std::forward<S>(setter)](const float* value) mutable { s(Read<T>(value)); };
   }
   return TweenBuilder(*this,

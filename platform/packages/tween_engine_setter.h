@@ -1,17 +1,23 @@
 #pragma once
-// TweenSetterCall: how the tween engine's per-frame walk calls a tween's setter, in 16 bytes kept
-// in an array beside the running tweens: a function and 8 bytes for it. A setter of at most 8
-// bytes (a lambda capturing `this` or one pointer) that is trivially copyable and callable as
-// const lives in those bytes, so calling it reads nothing but that array. Any other setter lives
-// in a TweenComponentSetter elsewhere, whose address the 8 bytes hold.
+// TweenSetterCall: how the tween engine calls a tween's setter, in 16 bytes kept in an array
+// beside the running tweens: a run function and 8 bytes for it. A setter of at most 8 bytes (a
+// lambda capturing `this` or one pointer) that is trivially copyable and callable as const lives
+// in those bytes; any other setter lives in a TweenComponentSetter elsewhere, whose address the 8
+// bytes hold.
 //
-// A float tween's setter takes the float itself; the others take their components, as many as
-// the value has. The function reads the 8 bytes before it calls the setter, so the setter may
-// start tweens (moving the array) or end its own.
+// A run is a stretch of neighbouring entries that share their run function, and so a setter
+// type: one indirect call sets them all, the setter's body inlined in the run function's loop.
+// Each setter gets its value from `values`, packed one after another (a float is one, a vec4
+// four). A run stops early when `*changes` moves (the engine counts every start, end, link and
+// change of ease or clock, so a setter that starts or kills tweens stops the run before the entry
+// behind it is read) and returns how many setters it called. A run of one is a single call. Each
+// setter's bytes are copied before it is called, so it may start tweens (moving the array) or end
+// its own.
+#include <bit>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <new>
 #include <type_traits>
 
 #include <glm/glm.hpp>
@@ -61,50 +67,57 @@ concept HeldTweenSetter =
     FitsTweenSetterCall<Fn> && std::is_trivially_copyable_v<Fn> && std::invocable<const Fn&, T>;
 
 struct TweenSetterCall {
-  using OfFloat = void (*)(const void* bytes, float value);
-  using OfComponents = void (*)(const void* bytes, const float* components);
+  using Run = std::size_t (*)(const TweenSetterCall* calls, const float* values, std::size_t n,
+                              const std::uint32_t* changes);
 
-  union {
-    OfFloat ofFloat;  // for a float tween
-    OfComponents ofComponents;
-  };
+  Run run;
   alignas(8) unsigned char bytes[8];
 
   template <TweenValue T, HeldTweenSetter<T> Fn> static TweenSetterCall Holding(const Fn& setter) {
     TweenSetterCall call;
     std::memcpy(call.bytes, &setter, sizeof(Fn));
-    if constexpr (std::same_as<T, float>) call.ofFloat = &CallHeld<T, Fn>;
-    else call.ofComponents = &CallHeld<T, Fn>;
+    call.run = &RunOf<T, &CallHeld<T, Fn>>;
     return call;
   }
 
-  // A float tween's call through `setter`, or another's.
-  static TweenSetterCall Through(const TweenComponentSetter* setter, bool ofFloat) {
+  // A T tween's call through a TweenComponentSetter, once Aim has said which.
+  template <TweenValue T> static TweenSetterCall Through() {
     TweenSetterCall call;
-    std::memcpy(call.bytes, &setter, sizeof setter);
-    if (ofFloat) call.ofFloat = &FloatThrough;
-    else call.ofComponents = &ComponentsThrough;
+    call.Aim(nullptr);
+    call.run = &RunOf<T, &CallThrough>;
     return call;
   }
+  void Aim(TweenComponentSetter* setter) { std::memcpy(bytes, &setter, sizeof setter); }
 
  private:
-  template <TweenValue T> using Argument = std::conditional_t<std::same_as<T, float>, float, const float*>;
+  using Call = void (*)(const unsigned char* bytes, const float* value);
 
-  template <TweenValue T, class Fn> static void CallHeld(const void* bytes, Argument<T> value) {
-    alignas(Fn) unsigned char copy[sizeof(Fn)];
-    std::memcpy(copy, bytes, sizeof(Fn));
-    const Fn& setter = *std::launder(reinterpret_cast<const Fn*>(copy));
-    if constexpr (std::same_as<T, float>) setter(value);
-    else setter(tween_values::Read<T>(value));
+  template <TweenValue T, Call call>
+  static std::size_t RunOf(const TweenSetterCall* calls, const float* values, std::size_t n,
+                           const std::uint32_t* changes) {
+    const std::uint32_t seen = *changes;
+    std::size_t done = 0;
+    do {
+      call(calls[done].bytes, values + done * tween_values::kComponents<T>);
+      ++done;
+    } while (done < n && *changes == seen && calls[done].run == &RunOf<T, call>);
+    return done;
   }
 
-  static TweenComponentSetter& Target(const void* bytes) {
+  template <TweenValue T, class Fn> static void CallHeld(const unsigned char* bytes, const float* value) {
+    struct Raw {
+      unsigned char bytes[sizeof(Fn)];
+    } raw;
+    std::memcpy(raw.bytes, bytes, sizeof(Fn));
+    const Fn setter = std::bit_cast<Fn>(raw);  // a copy in registers: the call may move `bytes`
+    setter(tween_values::Read<T>(value));
+  }
+
+  static void CallThrough(const unsigned char* bytes, const float* value) {
     TweenComponentSetter* setter;
     std::memcpy(&setter, bytes, sizeof setter);
-    return *setter;
+    (*setter)(value);
   }
-  static void FloatThrough(const void* bytes, float value) { Target(bytes)(&value); }
-  static void ComponentsThrough(const void* bytes, const float* components) { Target(bytes)(components); }
 };
 
 }  // namespace platform
