@@ -36,6 +36,24 @@ int DetailOf(MeshKind kind, const Extent& extent, float pixelsPerUnit) {
   return DetailLevelFor(extent.round * pixelsPerUnit);
 }
 
+// Whether a sphere renderer may be drawn as a solved quad: a true ball (equal scales on
+// perpendicular axes), small on the screen, and clear of the near and far planes the quad would
+// be cut by at its centre.
+bool SolvesAsBall(const glm::mat4& model, const Extent& extent, float pixelsPerUnit, const SceneView& view) {
+  if (extent.round * pixelsPerUnit > kSolvedSphereMaxRadiusPixels) return false;
+  const glm::vec3 x(model[0]), y(model[1]), z(model[2]);
+  const float square = glm::dot(x, x), tolerance = 1e-4f * square;
+  if (std::abs(glm::dot(y, y) - square) > tolerance || std::abs(glm::dot(z, z) - square) > tolerance)
+    return false;
+  if (std::abs(glm::dot(x, y)) > tolerance || std::abs(glm::dot(y, z)) > tolerance ||
+      std::abs(glm::dot(x, z)) > tolerance)
+    return false;
+  for (std::size_t plane : {4u, 5u})  // near and far (scene_view.cpp)
+    if (glm::dot(glm::vec3(view.frustum[plane]), extent.center) + view.frustum[plane].w < extent.round)
+      return false;
+  return true;
+}
+
 template <std::size_t N>
 void GatherNonEmpty(const std::array<MeshBatch, N>& batches, std::vector<const MeshBatch*>& out) {
   out.clear();
@@ -76,6 +94,7 @@ void MeshBatches::Clear() {
     blended_[i].detail = kDetailLevelCount - 1;
     blended_[i].instances.clear();
   }
+  spheres_.instances.clear();
   culled_ = 0;
 }
 
@@ -102,6 +121,9 @@ template <class R> void MeshBatches::CollectKind(const World& world, const Scene
         MeshBatch& batch = blended_[kind];
         batch.detail = std::min(batch.detail, detail);
         batch.instances.push_back(instance);
+      } else if (!outline && renderer.mesh == MeshKind::Sphere &&
+                 SolvesAsBall(model, extent, pixelsPerUnit, view)) {
+        spheres_.instances.push_back(instance);
       } else {
         opaque_[Slot(kind, detail)].instances.push_back(instance);
       }

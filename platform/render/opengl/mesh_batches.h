@@ -6,7 +6,9 @@
 // it blends split batches, so objects of one mesh cost one draw call per level whatever their
 // colours. Renderers wholly outside the view are left out (and counted). Blended instances are
 // sorted back to front in one batch per mesh kind, drawn at the finest level any of them needs.
-// Renderers on an object with an enabled Outline also give an outline instance.
+// Renderers on an object with an enabled Outline also give an outline instance. Opaque spheres
+// that are small on the screen, round (an even scale), without an outline and wholly between the
+// near and far planes go to Spheres() instead, drawn as quads solved per pixel.
 #include <array>
 #include <vector>
 
@@ -44,6 +46,7 @@ class MeshBatches {
   const std::vector<const MeshBatch*>& Opaque() const { return opaqueList_; }
   const std::vector<const MeshBatch*>& Blended() const { return blendedList_; }
   const std::vector<const MeshBatch*>& Outlines() const { return outlineList_; }
+  const MeshBatch& Spheres() const { return spheres_; }
   // Visible renderers left out because nothing of them lies in the view.
   int Culled() const { return culled_; }
 
@@ -53,6 +56,7 @@ class MeshBatches {
   static constexpr std::size_t kSlots = static_cast<std::size_t>(kMeshKindCount * kDetailLevelCount);
   std::array<MeshBatch, kSlots> opaque_{}, outlines_{};
   std::array<MeshBatch, kMeshKindCount> blended_{};
+  MeshBatch spheres_;
   std::vector<const MeshBatch*> opaqueList_, blendedList_, outlineList_;
   int culled_ = 0;
 };
