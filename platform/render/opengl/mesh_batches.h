@@ -10,8 +10,10 @@
 // that are small on the screen, round (an even scale), without an outline and wholly between the
 // near and far planes go to Spheres() instead, drawn as quads solved per pixel.
 #include <array>
+#include <cstdint>
 #include <vector>
 
+#include "platform/core/object.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/opengl/lit_instance.h"
 #include "platform/render/opengl/mesh_detail.h"
@@ -19,7 +21,9 @@
 
 namespace platform {
 class World;
-}
+class Outline;
+class Transform;
+}  // namespace platform
 
 namespace platform::gl {
 
@@ -51,7 +55,17 @@ class MeshBatches {
   int Culled() const { return culled_; }
 
  private:
-  template <class R> void CollectKind(const World& world, const SceneView& view);
+  // A mesh renderer of the world and what the hierarchy says of it, kept while the world's
+  // structure stays the same and none of them has gone (as WorldQuads keeps its labels).
+  struct Kept {
+    Ref<const Renderer> renderer;  // reads null once destroyed, as when the world is another one
+    const MeshKind* mesh;
+    const Transform* transform;
+    const Outline* outline;  // the object's, if any
+  };
+  template <class R> void FindKind(const World& world);
+  void FindRenderers(const World& world);
+  void Add(const Kept& kept, const SceneView& view);
 
   static constexpr std::size_t kSlots = static_cast<std::size_t>(kMeshKindCount * kDetailLevelCount);
   std::array<MeshBatch, kSlots> opaque_{}, outlines_{};
@@ -59,6 +73,8 @@ class MeshBatches {
   MeshBatch spheres_;
   std::vector<const MeshBatch*> opaqueList_, blendedList_, outlineList_;
   int culled_ = 0;
+  std::vector<Kept> renderers_;
+  std::uint64_t renderersForStructure_ = 0;
 };
 
 }  // namespace platform::gl

@@ -108,7 +108,8 @@ void WorldQuads::FindLabels(const World& world) {
         bool grouped = false;
         for (const Transform* t = &label.transform(); t && !grouped; t = t->Parent())
           grouped = t->sceneObject().GetComponent<CanvasGroup>() != nullptr;
-        labels_.push_back({&label, label.rectTransform(), grouped, &text_.EntryFor(label)});
+        labels_.push_back(
+            {&label, &label.transform(), label.rectTransform(), grouped, &text_.EntryFor(label)});
       },
       true);  // inactive ones too: they may wake without a change of structure
   labelsForStructure_ = world.StructureVersion();
@@ -123,14 +124,28 @@ void WorldQuads::Texts(const World& world, const SceneView& view, RenderStats& s
                     std::all_of(labels_.begin(), labels_.end(),
                                 [](const WorldLabel& l) { return static_cast<bool>(l.label); });
   if (!kept) FindLabels(world);
-  for (const WorldLabel& shown : labels_) {
+  // The labels and their entries lie all over the heap: asking for those a few places ahead
+  // lets their memory arrive while the current one is drawn.
+  constexpr std::size_t kAhead = 8;
+  const std::size_t count = labels_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      const WorldLabel& next = labels_[i + kAhead];
+      const TextLabel* label = next.label.get();
+      __builtin_prefetch(label);
+      __builtin_prefetch(&label->Text());
+      __builtin_prefetch(next.transform);
+      __builtin_prefetch(next.glyphs);
+    }
+    if (i + kAhead / 2 < count) __builtin_prefetch(labels_[i + kAhead / 2].glyphs->quads.data());
+    const WorldLabel& shown = labels_[i];
     const TextLabel& label = *shown.label;
     if (!label.IsActiveAndEnabled()) continue;
     // On a rectangle transform the text is laid out in its rectangle, else about the origin.
     const std::optional<Rect> box = shown.rect ? std::optional<Rect>(shown.rect->Rect()) : std::nullopt;
     const float alpha = shown.grouped ? GroupAlpha(label.sceneObject()) : 1.0f;
     stats.textGlyphs +=
-        text_.Add(batch_, *shown.glyphs, label, label.transform().LocalToWorld(), box, alpha, &view);
+        text_.Add(batch_, *shown.glyphs, label, shown.transform->LocalToWorld(), box, alpha, &view);
   }
 }
 

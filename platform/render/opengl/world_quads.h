@@ -22,6 +22,7 @@ namespace platform {
 class World;
 class TextLabel;
 class RectTransform;
+class Transform;
 }  // namespace platform
 
 namespace platform::gl {
@@ -42,8 +43,9 @@ class WorldQuads {
 
   struct WorldLabel {
     Ref<const TextLabel> label;  // reads null once destroyed, as when the world is another one
-    const RectTransform* rect;   // null: aligned about the origin
-    bool grouped;                // canvas groups on it or above it may fade it
+    const Transform* transform;
+    const RectTransform* rect;  // null: aligned about the origin
+    bool grouped;               // canvas groups on it or above it may fade it
     TextDrawer::CachedLabel* glyphs;
   };
 
