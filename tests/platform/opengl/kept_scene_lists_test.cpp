@@ -1,10 +1,11 @@
-// The renderer keeps its list of world labels while the world's structure stays the same. What
-// changes without a change of structure must still show in the next frame, and a list must
-// never outlive the world it was found in.
+// The renderer keeps its lists of mesh renderers and world labels while the world's structure
+// stays the same. What changes without a change of structure must still show in the next
+// frame, and a list must never outlive the world it was found in.
 #include <algorithm>
 
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text_label.h"
+#include "platform/render/outline.h"
 #include "tests/platform/opengl/headless_fixture.h"
 
 using namespace platform;
@@ -79,35 +80,87 @@ INSTANTIATE_TEST_SUITE_P(
                     [](TextLabel&, TextLabel& h, CanvasGroup&) { h.SetEnabled(true); }, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// Two worlds built the same way, one after the other on one view: the second world's label is
-// drawn where it stands, never the first's from a list kept across them.
-TEST(WorldLabelListAcrossWorlds, ANewWorldBuiltAlikeShowsItsOwnLabels) {
+struct QuietMeshChange {
+  const char* name;
+  void (*change)(MeshRenderer& ball, Outline& outline);
+  int solved, litBatches;  // what the second frame draws
+  bool outlined;
+};
+
+class KeptRenderers : public HeadlessRenderTest, public testing::WithParamInterface<QuietMeshChange> {};
+
+// A small ball and a box, the box outlined; each change leaves the structure as it was.
+TEST_P(KeptRenderers, DrawAChangeThatKeepsTheStructure) {
+  const QuietMeshChange& c = GetParam();
+  AddCamera();
+  MeshRenderer* ball = AddMesh(MeshKind::Sphere, {-1, 0, 0}, {1, 0, 0, 1}, 0.5f);
+  auto* outline =
+      AddMesh(MeshKind::Box, {1, 0, 0}, {0, 1, 0, 1}, 0.5f)->sceneObject().AddComponent<Outline>();
+  Render("kept_renderers_before");
+  ASSERT_EQ(View().Renderer().Stats().solvedSpheres, 1);
+  c.change(*ball, *outline);
+  Render(std::string("kept_renderers_") + c.name);
+  const RenderStats& stats = View().Renderer().Stats();
+  EXPECT_EQ(stats.solvedSpheres, c.solved);
+  EXPECT_EQ(stats.litBatches, c.litBatches);
+  EXPECT_EQ(CountNear(WholePicture(), {1, 1, 1}, 0.2f) > 10, c.outlined);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptRenderers,
+    testing::Values(
+        QuietMeshChange{"unchanged", [](MeshRenderer&, Outline&) {}, 1, 2, true},
+        QuietMeshChange{"ball_disabled", [](MeshRenderer& b, Outline&) { b.SetEnabled(false); }, 0, 1, true},
+        QuietMeshChange{"ball_hidden", [](MeshRenderer& b, Outline&) { b.sceneObject().SetActive(false); }, 0,
+                        1, true},
+        QuietMeshChange{"ball_made_a_box", [](MeshRenderer& b, Outline&) { b.mesh = MeshKind::Box; }, 0, 1,
+                        true},
+        QuietMeshChange{"outline_disabled", [](MeshRenderer&, Outline& o) { o.SetEnabled(false); }, 1, 2,
+                        false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// Two worlds built the same way, one after the other on one view: the second world's label and
+// ball are drawn where they stand, never the first's from lists kept across them.
+TEST(KeptListsAcrossWorlds, ANewWorldBuiltAlikeShowsItsOwnThings) {
   std::string error;
   auto view = HeadlessView::Create(HeadlessRenderTest::kWidth, HeadlessRenderTest::kHeight, &error);
   if (!view) GTEST_SKIP() << "no OpenGL context offscreen: " << error;
-  auto yellowRows = [&view](bool upper) {
+  // Pixels near `color` in the upper or the lower half of the picture.
+  auto countIn = [&view](glm::vec3 color, bool upper) {
     const RgbaImage picture = view->Read();
     int count = 0;
     for (int y = 0; y < picture.height; ++y)
       for (int x = 0; x < picture.width; ++x) {
         const glm::vec3 p = glm::vec3(picture.At(x, y)) / 255.0f;
-        if (glm::all(glm::lessThan(glm::abs(p - kYellow), glm::vec3(0.15f))) &&
+        if (glm::all(glm::lessThan(glm::abs(p - color), glm::vec3(0.15f))) &&
             (y < picture.height / 2) == upper)
           ++count;
       }
     return count;
   };
+  const glm::vec3 kBlue{0.2f, 0.4f, 1.0f};
   for (float height : {3.0f, -3.0f}) {
     SCOPED_TRACE(height);
     testing_support::HeadlessWorld world;
+    world.App().qualityLevel = 0;
     SceneObject* camera = world.Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->transform().SetPosition({0, 0, -10});
     camera->AddComponent<Camera>();
     AddLabel(world, {0, height, 0});
+    SceneObject* ball = world.Create("Ball");
+    ball->transform().SetPosition({0, height * 0.6f, 0});
+    ball->AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+      r.mesh = MeshKind::Sphere;
+      r.material = std::make_shared<Material>();
+      r.material->unlit = true;
+      r.material->baseColor = glm::vec4(kBlue, 1);
+    });
     view->Frame(world);
-    EXPECT_GT(yellowRows(height > 0), 100);
-    EXPECT_EQ(yellowRows(height < 0), 0);
+    EXPECT_GT(countIn(kYellow, height > 0), 100);
+    EXPECT_EQ(countIn(kYellow, height < 0), 0);
+    EXPECT_GT(countIn(kBlue, height > 0), 100);
+    EXPECT_EQ(countIn(kBlue, height < 0), 0);
   }
 }
 
