@@ -8,7 +8,8 @@
 // sorted back to front in one batch per mesh kind, drawn at the finest level any of them needs.
 // Renderers on an object with an enabled Outline also give an outline instance. Opaque spheres
 // that are small on the screen, round (an even scale), without an outline and wholly between the
-// near and far planes go to Spheres() instead, drawn as quads solved per pixel.
+// near and far planes go to Spheres() instead, drawn as quads solved per pixel. The world's
+// renderers are found again only when its structure changes.
 #include <array>
 #include <cstdint>
 #include <vector>
