@@ -57,11 +57,11 @@ int TextDrawer::Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& t
 
 int TextDrawer::Add(QuadBatch& batch, CachedLabel& cached, const TextLabel& label, const glm::mat4& toSpace,
                     const std::optional<Rect>& box, float alpha, const SceneView* cull) {
+  cached.lastFrame = frame_;  // asked for this frame: kept, even while it shows nothing
   if (alpha <= 0 || label.Text().empty() || !font_.Loaded()) return 0;
   // A fresh entry has an atlas version of 0, which no atlas has.
   if (!cached.MadeFrom(label, toSpace, box, alpha, font_.Version()))
     Layout(cached, label, toSpace, box, alpha);
-  cached.lastFrame = frame_;
   if (cached.glyphCount == 0) return 0;
   if (cull && cull->Outside(cached.center, cached.radius)) return 0;
   batch.Add(cached.quads, texture_.Texture(font_));

@@ -137,10 +137,14 @@ void WorldQuads::Texts(const World& world, const SceneView& view, RenderStats& s
       __builtin_prefetch(next.transform);
       __builtin_prefetch(next.glyphs);
     }
-    if (i + kAhead / 2 < count) __builtin_prefetch(labels_[i + kAhead / 2].glyphs->quads.data());
-    const WorldLabel& shown = labels_[i];
+    if (i + kAhead / 2 < count)
+      if (const TextDrawer::CachedLabel* glyphs = labels_[i + kAhead / 2].glyphs)
+        __builtin_prefetch(glyphs->quads.data());
+    WorldLabel& shown = labels_[i];
     const TextLabel& label = *shown.label;
     if (!label.IsActiveAndEnabled()) continue;
+    // The entry is made when the label is first drawn, as for any label the drawer is given.
+    if (!shown.glyphs) shown.glyphs = &text_.EntryFor(label);
     // On a rectangle transform the text is laid out in its rectangle, else about the origin.
     const std::optional<Rect> box = shown.rect ? std::optional<Rect>(shown.rect->Rect()) : std::nullopt;
     const float alpha = shown.grouped ? GroupAlpha(label.sceneObject()) : 1.0f;

@@ -44,9 +44,9 @@ class WorldQuads {
   struct WorldLabel {
     Ref<const TextLabel> label;  // reads null once destroyed, as when the world is another one
     const Transform* transform;
-    const RectTransform* rect;  // null: aligned about the origin
-    bool grouped;               // canvas groups on it or above it may fade it
-    TextDrawer::CachedLabel* glyphs;
+    const RectTransform* rect;        // null: aligned about the origin
+    bool grouped;                     // canvas groups on it or above it may fade it
+    TextDrawer::CachedLabel* glyphs;  // null until first drawn
   };
 
   QuadBatch& batch_;
