@@ -4,7 +4,8 @@
 // Fresnel sheen, so spheres read as glossy balls; emission adds on top, unlit skips lighting.
 // Output is linear HDR (post-processing tone-maps it). Equal meshes draw instanced: one draw
 // call per span of instances. The outline program draws the same instances as an inverted hull
-// grown by a width in pixels.
+// grown by a width in pixels. Small opaque balls draw as one quad each whose fragments solve the
+// ball (lit_shaders.h): four vertices in place of a mesh's hundreds.
 #include <span>
 
 #include "platform/render/opengl/gl_api.h"
@@ -27,16 +28,26 @@ class LitPass {
   // Sets the camera and the lights for the draws that follow.
   void Begin(const SceneView& view);
   void Draw(GlMesh& mesh, std::span<const LitInstance> instances, RenderStats& stats);
+  // Balls (the sphere mesh's instances: radius half the model's scale) as solved quads, into the
+  // bound target, made with `samples` asked for (0: single-sampled). Call without face culling.
+  void DrawSpheres(std::span<const LitInstance> instances, int samples, RenderStats& stats);
   // Instances' surface.z is the outline width in pixels; `color` per instance.
   void BeginOutlines(const SceneView& view);
   void DrawOutlines(GlMesh& mesh, std::span<const LitInstance> instances, RenderStats& stats);
 
  private:
+  static void SetScene(const GlProgram& program, const SceneView& view);
+  // Tells the sphere program where the bound target's samples lie (once per sample count).
+  void SetSamplePattern(int samples);
   void Upload(GlMesh& mesh, std::span<const LitInstance> instances);
 
   GlProgram lit_;
   GlProgram outline_;
+  GlProgram spheres_;
+  GlMesh quad_;
   GLuint instanceBuffer_ = 0;
+  static constexpr int kMaxSamples = 8;
+  int sampleOffsetsFor_ = -1;  // the sample count uSampleOffset was set for
 };
 
 }  // namespace platform::gl

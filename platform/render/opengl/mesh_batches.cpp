@@ -36,6 +36,24 @@ int DetailOf(MeshKind kind, const Extent& extent, float pixelsPerUnit) {
   return DetailLevelFor(extent.round * pixelsPerUnit);
 }
 
+// Whether a sphere renderer may be drawn as a solved quad: a true ball (equal scales on
+// perpendicular axes), small on the screen, and clear of the near and far planes the quad would
+// be cut by at its centre.
+bool SolvesAsBall(const glm::mat4& model, const Extent& extent, float pixelsPerUnit, const SceneView& view) {
+  if (extent.round * pixelsPerUnit > kSolvedSphereMaxRadiusPixels) return false;
+  const glm::vec3 x(model[0]), y(model[1]), z(model[2]);
+  const float square = glm::dot(x, x), tolerance = 1e-4f * square;
+  if (std::abs(glm::dot(y, y) - square) > tolerance || std::abs(glm::dot(z, z) - square) > tolerance)
+    return false;
+  if (std::abs(glm::dot(x, y)) > tolerance || std::abs(glm::dot(y, z)) > tolerance ||
+      std::abs(glm::dot(x, z)) > tolerance)
+    return false;
+  for (std::size_t plane : {4u, 5u})  // near and far (scene_view.cpp)
+    if (glm::dot(glm::vec3(view.frustum[plane]), extent.center) + view.frustum[plane].w < extent.round)
+      return false;
+  return true;
+}
+
 template <std::size_t N>
 void GatherNonEmpty(const std::array<MeshBatch, N>& batches, std::vector<const MeshBatch*>& out) {
   out.clear();
@@ -76,48 +94,81 @@ void MeshBatches::Clear() {
     blended_[i].detail = kDetailLevelCount - 1;
     blended_[i].instances.clear();
   }
+  spheres_.instances.clear();
   culled_ = 0;
 }
 
-template <class R> void MeshBatches::CollectKind(const World& world, const SceneView& view) {
-  world.template ForEachObjectOfType<R>([&](const R& renderer) {
-    if (!renderer.IsVisible()) return;
-    const auto kind = static_cast<std::size_t>(renderer.mesh);
-    if (kind >= kMeshKindCount) return;
-    const glm::mat4 model = renderer.transform().LocalToWorld();
-    const Extent extent = ExtentOf(renderer.mesh, model);
-    const Outline* outline = renderer.sceneObject().template GetComponent<Outline>();
-    if (outline && (!outline->IsActiveAndEnabled() || outline->OutlineWidth() <= 0)) outline = nullptr;
-    const float pixelsPerUnit = view.PixelsPerUnitAt(extent.center);
-    const bool shown = !view.Outside(extent.center, extent.bound);
-    // The outline reaches its width in pixels beyond the mesh.
-    const float outlineReach = outline && pixelsPerUnit > 0 ? outline->OutlineWidth() / pixelsPerUnit : 0;
-    const bool outlineShown = outline && (shown || !view.Outside(extent.center, extent.bound + outlineReach));
-    if (!shown) ++culled_;
-    if (!shown && !outlineShown) return;
-    const int detail = DetailOf(renderer.mesh, extent, pixelsPerUnit);
-    LitInstance instance = InstanceFor(renderer, model);
-    if (shown) {
-      if (IsBlended(renderer)) {
-        MeshBatch& batch = blended_[kind];
-        batch.detail = std::min(batch.detail, detail);
-        batch.instances.push_back(instance);
-      } else {
-        opaque_[Slot(kind, detail)].instances.push_back(instance);
-      }
+template <class R> void MeshBatches::FindKind(const World& world) {
+  world.template ForEachObjectOfType<R>(
+      [&](const R& renderer) {
+        renderers_.push_back({&renderer, &renderer.mesh, &renderer.transform(),
+                              renderer.sceneObject().template GetComponent<Outline>()});
+      },
+      true);  // inactive ones too: they may wake without a change of structure
+}
+
+void MeshBatches::FindRenderers(const World& world) {
+  renderers_.clear();
+  FindKind<MeshRenderer>(world);
+  FindKind<SkinnedMeshRenderer>(world);
+  renderersForStructure_ = world.StructureVersion();
+}
+
+void MeshBatches::Add(const Kept& kept, const SceneView& view) {
+  const Renderer& renderer = *kept.renderer;
+  const MeshKind mesh = *kept.mesh;
+  const auto kind = static_cast<std::size_t>(mesh);
+  if (kind >= kMeshKindCount) return;
+  const glm::mat4 model = kept.transform->LocalToWorld();
+  const Extent extent = ExtentOf(mesh, model);
+  const Outline* outline = kept.outline;
+  if (outline && (!outline->IsActiveAndEnabled() || outline->OutlineWidth() <= 0)) outline = nullptr;
+  const float pixelsPerUnit = view.PixelsPerUnitAt(extent.center);
+  const bool shown = !view.Outside(extent.center, extent.bound);
+  // The outline reaches its width in pixels beyond the mesh.
+  const float outlineReach = outline && pixelsPerUnit > 0 ? outline->OutlineWidth() / pixelsPerUnit : 0;
+  const bool outlineShown = outline && (shown || !view.Outside(extent.center, extent.bound + outlineReach));
+  if (!shown) ++culled_;
+  if (!shown && !outlineShown) return;
+  const int detail = DetailOf(mesh, extent, pixelsPerUnit);
+  LitInstance instance = InstanceFor(renderer, model);
+  if (shown) {
+    if (IsBlended(renderer)) {
+      MeshBatch& batch = blended_[kind];
+      batch.detail = std::min(batch.detail, detail);
+      batch.instances.push_back(instance);
+    } else if (!outline && mesh == MeshKind::Sphere && SolvesAsBall(model, extent, pixelsPerUnit, view)) {
+      spheres_.instances.push_back(instance);
+    } else {
+      opaque_[Slot(kind, detail)].instances.push_back(instance);
     }
-    if (outlineShown) {
-      instance.color = outline->OutlineColor();
-      instance.surface.z = outline->OutlineWidth();
-      outlines_[Slot(kind, detail)].instances.push_back(instance);
-    }
-  });
+  }
+  if (outlineShown) {
+    instance.color = outline->OutlineColor();
+    instance.surface.z = outline->OutlineWidth();
+    outlines_[Slot(kind, detail)].instances.push_back(instance);
+  }
 }
 
 void MeshBatches::Collect(const World& world, const SceneView& view) {
   Clear();
-  CollectKind<MeshRenderer>(world, view);
-  CollectKind<SkinnedMeshRenderer>(world, view);
+  // An empty list proves nothing about the world it was found in, and a renderer gone while the
+  // structure stayed the same means the list is another world's: both are looked for again.
+  const bool kept = !renderers_.empty() && renderersForStructure_ == world.StructureVersion() &&
+                    std::all_of(renderers_.begin(), renderers_.end(),
+                                [](const Kept& k) { return static_cast<bool>(k.renderer); });
+  if (!kept) FindRenderers(world);
+  // The renderers lie all over the heap: asking for those a few places ahead lets their memory
+  // arrive while the current one is looked at.
+  constexpr std::size_t kAhead = 8;
+  const std::size_t count = renderers_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      __builtin_prefetch(renderers_[i + kAhead].renderer.get());
+      __builtin_prefetch(renderers_[i + kAhead].transform);
+    }
+    if (renderers_[i].renderer->IsVisible()) Add(renderers_[i], view);
+  }
   for (MeshBatch& batch : blended_)
     std::sort(batch.instances.begin(), batch.instances.end(),
               [&view](const LitInstance& a, const LitInstance& b) {

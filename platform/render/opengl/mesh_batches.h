@@ -6,10 +6,15 @@
 // it blends split batches, so objects of one mesh cost one draw call per level whatever their
 // colours. Renderers wholly outside the view are left out (and counted). Blended instances are
 // sorted back to front in one batch per mesh kind, drawn at the finest level any of them needs.
-// Renderers on an object with an enabled Outline also give an outline instance.
+// Renderers on an object with an enabled Outline also give an outline instance. Opaque spheres
+// that are small on the screen, round (an even scale), without an outline and wholly between the
+// near and far planes go to Spheres() instead, drawn as quads solved per pixel. The world's
+// renderers are found again only when its structure changes.
 #include <array>
+#include <cstdint>
 #include <vector>
 
+#include "platform/core/object.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/opengl/lit_instance.h"
 #include "platform/render/opengl/mesh_detail.h"
@@ -17,7 +22,9 @@
 
 namespace platform {
 class World;
-}
+class Outline;
+class Transform;
+}  // namespace platform
 
 namespace platform::gl {
 
@@ -44,17 +51,31 @@ class MeshBatches {
   const std::vector<const MeshBatch*>& Opaque() const { return opaqueList_; }
   const std::vector<const MeshBatch*>& Blended() const { return blendedList_; }
   const std::vector<const MeshBatch*>& Outlines() const { return outlineList_; }
+  const MeshBatch& Spheres() const { return spheres_; }
   // Visible renderers left out because nothing of them lies in the view.
   int Culled() const { return culled_; }
 
  private:
-  template <class R> void CollectKind(const World& world, const SceneView& view);
+  // A mesh renderer of the world and what the hierarchy says of it, kept while the world's
+  // structure stays the same and none of them has gone (as WorldQuads keeps its labels).
+  struct Kept {
+    Ref<const Renderer> renderer;  // reads null once destroyed, as when the world is another one
+    const MeshKind* mesh;
+    const Transform* transform;
+    const Outline* outline;  // the object's, if any
+  };
+  template <class R> void FindKind(const World& world);
+  void FindRenderers(const World& world);
+  void Add(const Kept& kept, const SceneView& view);
 
   static constexpr std::size_t kSlots = static_cast<std::size_t>(kMeshKindCount * kDetailLevelCount);
   std::array<MeshBatch, kSlots> opaque_{}, outlines_{};
   std::array<MeshBatch, kMeshKindCount> blended_{};
+  MeshBatch spheres_;
   std::vector<const MeshBatch*> opaqueList_, blendedList_, outlineList_;
   int culled_ = 0;
+  std::vector<Kept> renderers_;
+  std::uint64_t renderersForStructure_ = 0;
 };
 
 }  // namespace platform::gl

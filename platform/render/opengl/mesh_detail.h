@@ -13,6 +13,10 @@ inline constexpr int kDetailLevelCount = 7;
 // what multisampling shows.
 inline constexpr float kOutlineTolerancePixels = 1.0f / 3.0f;
 
+// Opaque balls up to this radius on the screen are drawn as one quad each whose fragments solve
+// the ball (lit_pass.h): exact at any size, four vertices instead of a mesh's hundreds.
+inline constexpr float kSolvedSphereMaxRadiusPixels = 64;
+
 // Segments around the axis at `detail` (48 at level 0).
 int SegmentsOf(int detail);
 bool HasDetailLevels(MeshKind kind);

@@ -170,6 +170,15 @@ void QuadBatch::Add(const Quad& quad, GLuint texture) {
   pending_.insert(pending_.end(), quad.begin(), quad.end());
 }
 
+void QuadBatch::Add(std::span<const Quad> quads, GLuint texture) {
+  if (quads.empty()) return;
+  if (texture != 0 && texture_ != 0 && texture != texture_) Flush();
+  if (texture != 0) texture_ = texture;
+  static_assert(sizeof(Quad) == 4 * sizeof(QuadVertex), "a quad is its four corners");
+  const auto* first = reinterpret_cast<const QuadVertex*>(quads.data());
+  pending_.insert(pending_.end(), first, first + quads.size() * 4);
+}
+
 void QuadBatch::Flush() {
   if (pending_.empty() || !program_.Valid()) {
     pending_.clear();

@@ -10,6 +10,7 @@
 // Colours are sRGB with straight alpha; into the HDR scene they are converted to linear.
 // Output is premultiplied (blend ONE, ONE_MINUS_SRC_ALPHA).
 #include <array>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -51,6 +52,8 @@ class QuadBatch {
   void Begin(const glm::mat4& viewProjection, bool linearOutput, RenderStats& stats);
   // `texture` 0: the quad samples nothing (shapes, discs).
   void Add(const Quad& quad, GLuint texture);
+  // Many quads of one texture, copied as a block.
+  void Add(std::span<const Quad> quads, GLuint texture);
   // Draws what is pending (Add does when the texture changes).
   void Flush();
 

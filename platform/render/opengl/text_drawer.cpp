@@ -52,23 +52,28 @@ void TextDrawer::Layout(CachedLabel& cached, const TextLabel& label, const glm::
 int TextDrawer::Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& toSpace,
                     const std::optional<Rect>& box, float alpha, const SceneView* cull) {
   if (alpha <= 0 || label.Text().empty() || !font_.Loaded()) return 0;
-  auto [entry, fresh] = cache_.try_emplace(&label);
-  CachedLabel& cached = entry->second;
-  if (fresh || !cached.MadeFrom(label, toSpace, box, alpha, font_.Version()))
+  return Add(batch, EntryFor(label), label, toSpace, box, alpha, cull);
+}
+
+int TextDrawer::Add(QuadBatch& batch, CachedLabel& cached, const TextLabel& label, const glm::mat4& toSpace,
+                    const std::optional<Rect>& box, float alpha, const SceneView* cull) {
+  cached.lastFrame = frame_;  // asked for this frame: kept, even while it shows nothing
+  if (alpha <= 0 || label.Text().empty() || !font_.Loaded()) return 0;
+  // A fresh entry has an atlas version of 0, which no atlas has.
+  if (!cached.MadeFrom(label, toSpace, box, alpha, font_.Version()))
     Layout(cached, label, toSpace, box, alpha);
-  cached.lastFrame = frame_;
   if (cached.glyphCount == 0) return 0;
   if (cull && cull->Outside(cached.center, cached.radius)) return 0;
-  const GLuint texture = texture_.Texture(font_);
-  for (const Quad& quad : cached.quads) batch.Add(quad, texture);
+  batch.Add(cached.quads, texture_.Texture(font_));
   return cached.glyphCount;
 }
 
 void TextDrawer::BeginFrame() {
   // Going over every label costs about as much as adding them, so forgetting waits for a round
   // number of frames; an entry kept a little longer is harmless (it is checked before use).
-  if (frame_ % kFramesBetweenPurges == 0)
-    std::erase_if(cache_, [this](const auto& entry) { return entry.second.lastFrame < frame_; });
+  if (frame_ % kFramesBetweenPurges == 0 &&
+      std::erase_if(cache_, [this](const auto& entry) { return entry.second.lastFrame < frame_; }) > 0)
+    ++forgotten_;
   ++frame_;
 }
 

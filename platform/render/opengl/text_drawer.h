@@ -27,21 +27,6 @@ inline constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/D
 
 class TextDrawer {
  public:
-  TextDrawer();
-
-  // Adds the label's glyphs: `toSpace` carries the label's units into the batch's space; every
-  // glyph's alpha is multiplied by `alpha` (the canvas groups above the label). Returns the
-  // number of glyphs added. With `cull`, the batch's space is the world seen by that view, and
-  // a label outside it adds nothing.
-  int Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& toSpace, const std::optional<Rect>& box,
-          float alpha, const SceneView* cull = nullptr);
-  // Call once a frame before any label is added: now and then forgets the quads of labels that
-  // the last frame did not add.
-  void BeginFrame();
-
-  FontAtlas& Font() { return font_; }
-
- private:
   // What a label's quads were made from, and the quads.
   struct CachedLabel {
     std::string text;
@@ -62,6 +47,28 @@ class TextDrawer {
     bool MadeFrom(const TextLabel& label, const glm::mat4& space, const std::optional<Rect>& area, float a,
                   std::uint64_t atlas) const;
   };
+
+  TextDrawer();
+
+  // Adds the label's glyphs: `toSpace` carries the label's units into the batch's space; every
+  // glyph's alpha is multiplied by `alpha` (the canvas groups above the label). Returns the
+  // number of glyphs added. With `cull`, the batch's space is the world seen by that view, and
+  // a label outside it adds nothing.
+  int Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& toSpace, const std::optional<Rect>& box,
+          float alpha, const SceneView* cull = nullptr);
+  // The same through the label's entry, for callers that keep their labels from frame to frame
+  // and so need not look it up each time. An entry stays valid while Forgotten() stays the same.
+  CachedLabel& EntryFor(const TextLabel& label) { return cache_[&label]; }
+  int Add(QuadBatch& batch, CachedLabel& entry, const TextLabel& label, const glm::mat4& toSpace,
+          const std::optional<Rect>& box, float alpha, const SceneView* cull = nullptr);
+  std::uint64_t Forgotten() const { return forgotten_; }
+  // Call once a frame before any label is added: now and then forgets the quads of labels that
+  // the last frame did not add.
+  void BeginFrame();
+
+  FontAtlas& Font() { return font_; }
+
+ private:
   void Layout(CachedLabel& cached, const TextLabel& label, const glm::mat4& toSpace,
               const std::optional<Rect>& box, float alpha);
 
@@ -69,9 +76,11 @@ class TextDrawer {
 
   FontAtlas font_;
   AtlasTexture texture_;
-  // Keyed by address: a new label at a freed one's address is told apart by its state.
+  // Keyed by address: a new label at a freed one's address is told apart by its state. Entries
+  // stay where they are while others come and go.
   std::unordered_map<const TextLabel*, CachedLabel> cache_;
   std::uint64_t frame_ = 0;
+  std::uint64_t forgotten_ = 0;  // purges that forgot at least one label
 };
 
 }  // namespace platform::gl

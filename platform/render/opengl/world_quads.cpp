@@ -1,5 +1,7 @@
 #include "platform/render/opengl/world_quads.h"
 
+#include <algorithm>
+
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text_label.h"
@@ -98,16 +100,57 @@ void WorldQuads::Particles(const World& world, const SceneView& view, RenderStat
   });
 }
 
+void WorldQuads::FindLabels(const World& world) {
+  labels_.clear();
+  world.ForEachObjectOfType<TextLabel>(
+      [&](const TextLabel& label) {
+        if (label.canvas()) return;
+        bool grouped = false;
+        for (const Transform* t = &label.transform(); t && !grouped; t = t->Parent())
+          grouped = t->sceneObject().GetComponent<CanvasGroup>() != nullptr;
+        labels_.push_back(
+            {&label, &label.transform(), label.rectTransform(), grouped, &text_.EntryFor(label)});
+      },
+      true);  // inactive ones too: they may wake without a change of structure
+  labelsForStructure_ = world.StructureVersion();
+  labelsForForgotten_ = text_.Forgotten();
+}
+
 void WorldQuads::Texts(const World& world, const SceneView& view, RenderStats& stats) {
-  world.ForEachObjectOfType<TextLabel>([&](const TextLabel& shown) {
-    const TextLabel* label = &shown;
-    if (!label->IsActiveAndEnabled() || label->canvas()) return;
+  // An empty list proves nothing about the world it was found in, and a label gone while the
+  // structure stayed the same means the list is another world's: both are looked for again.
+  const bool kept = !labels_.empty() && labelsForStructure_ == world.StructureVersion() &&
+                    labelsForForgotten_ == text_.Forgotten() &&
+                    std::all_of(labels_.begin(), labels_.end(),
+                                [](const WorldLabel& l) { return static_cast<bool>(l.label); });
+  if (!kept) FindLabels(world);
+  // The labels and their entries lie all over the heap: asking for those a few places ahead
+  // lets their memory arrive while the current one is drawn.
+  constexpr std::size_t kAhead = 8;
+  const std::size_t count = labels_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      const WorldLabel& next = labels_[i + kAhead];
+      const TextLabel* label = next.label.get();
+      __builtin_prefetch(label);
+      __builtin_prefetch(&label->Text());
+      __builtin_prefetch(next.transform);
+      __builtin_prefetch(next.glyphs);
+    }
+    if (i + kAhead / 2 < count)
+      if (const TextDrawer::CachedLabel* glyphs = labels_[i + kAhead / 2].glyphs)
+        __builtin_prefetch(glyphs->quads.data());
+    WorldLabel& shown = labels_[i];
+    const TextLabel& label = *shown.label;
+    if (!label.IsActiveAndEnabled()) continue;
+    // The entry is made when the label is first drawn, as for any label the drawer is given.
+    if (!shown.glyphs) shown.glyphs = &text_.EntryFor(label);
     // On a rectangle transform the text is laid out in its rectangle, else about the origin.
-    const RectTransform* rect = label->rectTransform();
-    const std::optional<Rect> box = rect ? std::optional<Rect>(rect->Rect()) : std::nullopt;
-    stats.textGlyphs += text_.Add(batch_, *label, label->transform().LocalToWorld(), box,
-                                  GroupAlpha(label->sceneObject()), &view);
-  });
+    const std::optional<Rect> box = shown.rect ? std::optional<Rect>(shown.rect->Rect()) : std::nullopt;
+    const float alpha = shown.grouped ? GroupAlpha(label.sceneObject()) : 1.0f;
+    stats.textGlyphs +=
+        text_.Add(batch_, *shown.glyphs, label, shown.transform->LocalToWorld(), box, alpha, &view);
+  }
 }
 
 }  // namespace platform::gl

@@ -4,15 +4,26 @@
 // particles as camera-facing soft dots, and world-space text labels (a TextLabel that is on no
 // canvas: its text stands in the object's x-y plane, read from the default camera's side, laid
 // out in its rectangle when it has a RectTransform, else aligned about the object's origin).
+// The world labels, with what the hierarchy says of them (their rectangle, whether canvas
+// groups stand above them) and their glyph cache entries, are kept while the world's structure
+// stays the same and none of them has gone.
 #include "platform/render/opengl/quad_batch.h"
 #include "platform/render/opengl/render_stats.h"
 #include "platform/render/opengl/scene_view.h"
 #include "platform/render/opengl/text_drawer.h"
 #include "platform/render/opengl/texture_cache.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/object.h"
+
 namespace platform {
 class World;
-}
+class TextLabel;
+class RectTransform;
+class Transform;
+}  // namespace platform
 
 namespace platform::gl {
 
@@ -28,11 +39,22 @@ class WorldQuads {
   void Strips(const World& world, const SceneView& view);
   void Particles(const World& world, const SceneView& view, RenderStats& stats);
   void Texts(const World& world, const SceneView& view, RenderStats& stats);
+  void FindLabels(const World& world);
+
+  struct WorldLabel {
+    Ref<const TextLabel> label;  // reads null once destroyed, as when the world is another one
+    const Transform* transform;
+    const RectTransform* rect;        // null: aligned about the origin
+    bool grouped;                     // canvas groups on it or above it may fade it
+    TextDrawer::CachedLabel* glyphs;  // null until first drawn
+  };
 
   QuadBatch& batch_;
   TextDrawer& text_;
   SpriteTextures& sprites_;
   std::vector<Quad> scratch_;
+  std::vector<WorldLabel> labels_;
+  std::uint64_t labelsForStructure_ = 0, labelsForForgotten_ = 0;
 };
 
 }  // namespace platform::gl
