@@ -13,7 +13,6 @@
 // behind it is read) and returns how many setters it called. A run of one is a single call. Each
 // setter's bytes are copied before it is called, so it may start tweens (moving the array) or end
 // its own.
-#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -109,7 +108,9 @@ struct TweenSetterCall {
       unsigned char bytes[sizeof(Fn)];
     } raw;
     std::memcpy(raw.bytes, bytes, sizeof(Fn));
-    const Fn setter = std::bit_cast<Fn>(raw);  // a copy in registers: the call may move `bytes`
+    // A copy in registers: the call may move `bytes`. (The builtin: the web build's standard
+    // library has no std::bit_cast.)
+    const Fn setter = __builtin_bit_cast(Fn, raw);
     setter(tween_values::Read<T>(value));
   }
 
