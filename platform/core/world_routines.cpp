@@ -55,9 +55,14 @@ void World::StopRoutine(RoutineId id) {
 }
 
 void World::StopRoutines(const Component& owner) {
-  if (owner.routineCount_ == 0) return;
-  for (auto& entry : routines_)
-    if (entry->ownerKey == &owner) entry->stopped = true;
+  // The world holds exactly routineCount_ entries of a live owner (an entry left by a destroyed
+  // one at the same address is not its): the walk ends at its last.
+  std::uint32_t left = owner.routineCount_;
+  for (auto entry = routines_.begin(); left > 0 && entry != routines_.end(); ++entry)
+    if ((*entry)->ownerKey == &owner && (*entry)->owner.get() == &owner) {
+      (*entry)->stopped = true;
+      --left;
+    }
 }
 
 void World::SweepRoutines() {
@@ -92,9 +97,12 @@ void World::CancelInvoke(InvokeId id) {
 }
 
 void World::CancelInvokes(const Component& owner) {
-  if (owner.invokeCount_ == 0) return;
-  for (auto& entry : invokes_)
-    if (entry.ownerKey == &owner) entry.cancelled = true;
+  std::uint32_t left = owner.invokeCount_;  // as with the routines: exactly this many entries
+  for (auto entry = invokes_.begin(); left > 0 && entry != invokes_.end(); ++entry)
+    if (entry->ownerKey == &owner && entry->owner.get() == &owner) {
+      entry->cancelled = true;
+      --left;
+    }
 }
 
 void World::RunRoutinesAndInvokes() {
