@@ -20,6 +20,7 @@ RoutineId World::StartRoutine(Component& owner, Routine routine) {
   entry->ownerKey = &owner;
   entry->handle = handle;
   RoutineEntry& started = *entry;
+  if (owner.routineCount_ == 0) owner.routineFloor_ = entry->id;
   ++owner.routineCount_;
   routines_.push_back(std::move(entry));
   ResumeRoutine(started);  // runs at once up to its first wait
@@ -55,10 +56,15 @@ void World::StopRoutine(RoutineId id) {
 }
 
 void World::StopRoutines(const Component& owner) {
-  // The world holds exactly routineCount_ entries of a live owner (an entry left by a destroyed
-  // one at the same address is not its): the walk ends at its last.
+  // The entries are in id order, and none of the owner's lies below its floor. The world holds
+  // exactly routineCount_ entries of a live owner (an entry left by a destroyed one at the same
+  // address is not its): the walk ends at its last.
   std::uint32_t left = owner.routineCount_;
-  for (auto entry = routines_.begin(); left > 0 && entry != routines_.end(); ++entry)
+  if (left == 0) return;
+  auto from =
+      std::lower_bound(routines_.begin(), routines_.end(), owner.routineFloor_,
+                       [](const std::unique_ptr<RoutineEntry>& e, std::uint64_t id) { return e->id < id; });
+  for (auto entry = from; left > 0 && entry != routines_.end(); ++entry)
     if ((*entry)->ownerKey == &owner && (*entry)->owner.get() == &owner) {
       (*entry)->stopped = true;
       --left;
