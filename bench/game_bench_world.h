@@ -1,7 +1,7 @@
 #pragma once
 // The game scene made for a benchmark (or the allocation test): saves and analytics in a scratch
-// folder, loaded and one frame run, so managers and screens are in place; and the busiest state
-// the game has.
+// folder (emptied first: a new game), loaded and one frame run, so managers and screens are in place; and the
+// busiest state the game has.
 #include <filesystem>
 
 #include "content/game_content.h"
@@ -19,8 +19,10 @@
 namespace bench_support {
 
 inline void LoadGame(platform::World& world, const std::filesystem::path& folder = "/tmp/clackworks-bench") {
-  // The same random numbers in every run, so a run's frames can be compared with another's.
+  // The same random numbers and a new game in every run, so a run's frames can be compared with
+  // another's (a save left by an earlier run would bring its time-away page up, or not).
   platform::Random::InitState(1);
+  std::filesystem::remove_all(folder);
   world.Get<platform::SaveStore>().SetFolder(folder);
   world.Get<platform::PublisherSdk>().SetFilePath(folder / "analytics.jsonl");
   clackworks::content::RegisterGame(world);

@@ -6,6 +6,8 @@
 //   - Above the toys: a clack happens where the spheres meet, below or above the pivot, and the
 //     spheres swing on through that point; each amount's text is lifted to its row's lane, a
 //     line just above the highest the row's spheres reach, so the spheres never pass over it.
+// A frame costs one walk over the HUD's children; a new amount looks only at the amounts in the
+// grid cells (one reach wide) around its own.
 #include <cstdint>
 #include <vector>
 
@@ -34,11 +36,21 @@ class HudTidy : public platform::Component {
  private:
   struct Shown {
     platform::Ref<UIHudItem> item;
+    const platform::Transform* child;  // the item's object, met again among the children
     glm::vec2 at;
   };
   void LiftToLane(UIHudItem& item, glm::vec2 at) const;
+  // Removes the amounts within reach of `at` that are older than the newest, in the order shown.
+  void TakePlaceNear(glm::vec2 at);
+  void BuildGrid(std::size_t room);
+  void AddToGrid(std::uint32_t index);
+  std::uint32_t Bucket(std::int64_t x, std::int64_t y) const;
+  bool CellOf(glm::vec2 at, std::int64_t& x, std::int64_t& y) const;
 
   std::vector<Shown> shown_;  // oldest first
+  // The grid: a chained hash of cells, one head per bucket and one link per shown amount.
+  std::vector<std::uint32_t> heads_, links_, near_;
+  bool gridBuilt_ = false;
 };
 
 }  // namespace clackworks::content

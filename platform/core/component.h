@@ -102,6 +102,7 @@ class Component : public Object {
   bool destroyed_ = false;
   std::uint32_t routineCount_ = 0;  // routines and delayed calls the world holds for it
   std::uint32_t invokeCount_ = 0;
+  std::uint64_t routineFloor_ = 0;   // none of its routines the world holds has a lower id
   TypeId concreteType_ = kNoTypeId;  // its own class; set when attached to an object
   std::size_t worldIndex_ = 0;       // position in the world's component list
 

@@ -10,7 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
+
+#include "platform/core/object_memory.h"
 
 namespace platform {
 
@@ -31,7 +34,14 @@ inline std::uint32_t Generation(std::uint32_t slot) { return table.generations[s
 
 class Object {
  public:
-  Object() : alive_(std::make_shared<char>(0)), slot_(object_slots::Take()) {}
+  Object() : slot_(object_slots::Take()) {}
+  // The memory comes from and goes back to the store of object memory (object_memory.h).
+  static void* operator new(std::size_t size) { return object_memory::Take(size); }
+  static void operator delete(void* block, std::size_t size) { object_memory::Give(block, size); }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* block, std::size_t size, std::align_val_t align) {
+    ::operator delete(block, size, align);
+  }
   // A copy is a new object: it never shares the identity of the original.
   Object(const Object&) : Object() {}
   Object& operator=(const Object&) { return *this; }
@@ -39,21 +49,27 @@ class Object {
     if (alive_) object_slots::Release(slot_);
   }
 
-  bool IsAlive() const { return alive_ != nullptr; }
-  std::weak_ptr<const void> AliveToken() const { return alive_; }
+  bool IsAlive() const { return alive_; }
+  // Expires when the object is destroyed. Made on first request: most objects never need one.
+  std::weak_ptr<const void> AliveToken() const {
+    if (alive_ && !token_) token_ = std::make_shared<char>(0);
+    return token_;
+  }
 
  protected:
   // Every Ref to this object reads null from here on.
   void MarkDestroyed() {
     if (!alive_) return;
-    alive_.reset();
+    alive_ = false;
+    token_.reset();
     object_slots::Release(slot_);
   }
 
  private:
   template <class T> friend class Ref;
-  std::shared_ptr<char> alive_;  // also the token of AliveToken()
+  mutable std::shared_ptr<char> token_;  // of AliveToken(), once asked for
   std::uint32_t slot_;
+  bool alive_ = true;
 };
 
 template <class T> class Ref {
@@ -70,9 +86,7 @@ template <class T> class Ref {
   template <class U>
   requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-  T* get() const {
-    return target_ && object_slots::Generation(slot_) == generation_ ? target_ : nullptr;
-  }
+  T* get() const { return target_ && object_slots::Generation(slot_) == generation_ ? target_ : nullptr; }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const {
     T* target = get();

@@ -13,14 +13,21 @@ Transform* Transform::GetChild(int index) const {
   return children_[static_cast<std::size_t>(index)];
 }
 
+void Transform::CloseChildHolesNow() const {
+  std::erase(children_, nullptr);
+  childHoles_ = 0;
+}
+
 int Transform::SiblingIndex() const {
   if (!parent_) return 0;
+  parent_->CloseChildHoles();
   auto& siblings = parent_->children_;
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
+  parent_->CloseChildHoles();
   auto& siblings = parent_->children_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   if (index < 0 || index > static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size());
@@ -33,7 +40,7 @@ Transform* Transform::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
     const Transform* next = nullptr;
-    for (Transform* child : at->children_)
+    for (Transform* child : at->Children())
       if (child->sceneObject().Name() == name) {
         next = child;
         break;
@@ -60,7 +67,11 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::Unlink() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  if (auto place = std::find(siblings.begin(), siblings.end(), this); place != siblings.end()) {
+    *place = nullptr;
+    // Closed up here too once they are half the list, should nobody read the children.
+    if (++parent_->childHoles_ * 2 > siblings.size()) parent_->CloseChildHolesNow();
+  }
   parent_ = nullptr;
   ++world().structureVersion_;
   Moved();
@@ -72,7 +83,14 @@ void Transform::LinkUnder(Transform* parent, int index) {
   if (!parent) return;
   ++world().structureVersion_;
   auto& siblings = parent->children_;
-  if (index < 0 || index > static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size());
+  if (index < 0) {
+    // The last place, holes or not; holes close up before the list would grow.
+    if (siblings.size() == siblings.capacity()) parent->CloseChildHoles();
+    siblings.push_back(this);
+    return;
+  }
+  parent->CloseChildHoles();
+  if (index > static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size());
   siblings.insert(siblings.begin() + index, this);
 }
 

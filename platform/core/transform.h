@@ -25,8 +25,11 @@ class Transform : public Component {
   Transform* Parent() const { return parent_; }
   // Keeps the world pose by default; `false` keeps the local values instead.
   void SetParent(Transform* parent, bool keepWorldPose = true);
-  const std::vector<Transform*>& Children() const { return children_; }
-  int ChildCount() const { return static_cast<int>(children_.size()); }
+  const std::vector<Transform*>& Children() const {
+    CloseChildHoles();
+    return children_;
+  }
+  int ChildCount() const { return static_cast<int>(Children().size()); }
   // Room for `count` children, so adding that many never allocates (for a pool's parking place).
   void ReserveChildren(int count) { children_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
   Transform* GetChild(int index) const;
@@ -99,9 +102,16 @@ class Transform : public Component {
   void Unlink();
   void LinkUnder(Transform* parent, int index);
   void Moved() { moved_ = true; }  // local values or the parent changed
+  // A child that leaves only clears its place; the places close up, in order, when the children
+  // are next read, so many children leaving in one frame cost one pass.
+  void CloseChildHoles() const {
+    if (childHoles_ > 0) CloseChildHolesNow();
+  }
+  void CloseChildHolesNow() const;
 
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  mutable std::vector<Transform*> children_;
+  mutable std::size_t childHoles_ = 0;
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};

@@ -190,6 +190,14 @@ class World {
   // The components whose class has the step (Update, LateUpdate), in creation order.
   std::vector<Component*> stepLists_[2];
   mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // indexed by QueryIdOf<T>()
+  mutable std::size_t typeListsMade_ = 0;                     // how many were first asked about
+  // For each concrete component class: the type lists its components join, as found when
+  // `madeAt` lists had been made (a class meets the same lists until another one is made).
+  struct JoinedLists {
+    std::size_t madeAt = SIZE_MAX;
+    std::vector<TypeId> lists;
+  };
+  std::vector<JoinedLists> joinedLists_;
   bool listsHaveDead_ = false;  // something was destroyed since the last compaction
   // Where the first null in objects_ / components_ is (their size or more: none), so compaction
   // leaves the untouched front of the lists alone.

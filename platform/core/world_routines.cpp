@@ -20,6 +20,7 @@ RoutineId World::StartRoutine(Component& owner, Routine routine) {
   entry->ownerKey = &owner;
   entry->handle = handle;
   RoutineEntry& started = *entry;
+  if (owner.routineCount_ == 0) owner.routineFloor_ = entry->id;
   ++owner.routineCount_;
   routines_.push_back(std::move(entry));
   ResumeRoutine(started);  // runs at once up to its first wait
@@ -55,9 +56,19 @@ void World::StopRoutine(RoutineId id) {
 }
 
 void World::StopRoutines(const Component& owner) {
-  if (owner.routineCount_ == 0) return;
-  for (auto& entry : routines_)
-    if (entry->ownerKey == &owner) entry->stopped = true;
+  // The entries are in id order, and none of the owner's lies below its floor. The world holds
+  // exactly routineCount_ entries of a live owner (an entry left by a destroyed one at the same
+  // address is not its): the walk ends at its last.
+  std::uint32_t left = owner.routineCount_;
+  if (left == 0) return;
+  auto from =
+      std::lower_bound(routines_.begin(), routines_.end(), owner.routineFloor_,
+                       [](const std::unique_ptr<RoutineEntry>& e, std::uint64_t id) { return e->id < id; });
+  for (auto entry = from; left > 0 && entry != routines_.end(); ++entry)
+    if ((*entry)->ownerKey == &owner && (*entry)->owner.get() == &owner) {
+      (*entry)->stopped = true;
+      --left;
+    }
 }
 
 void World::SweepRoutines() {
@@ -92,9 +103,12 @@ void World::CancelInvoke(InvokeId id) {
 }
 
 void World::CancelInvokes(const Component& owner) {
-  if (owner.invokeCount_ == 0) return;
-  for (auto& entry : invokes_)
-    if (entry.ownerKey == &owner) entry.cancelled = true;
+  std::uint32_t left = owner.invokeCount_;  // as with the routines: exactly this many entries
+  for (auto entry = invokes_.begin(); left > 0 && entry != invokes_.end(); ++entry)
+    if (entry->ownerKey == &owner && entry->owner.get() == &owner) {
+      entry->cancelled = true;
+      --left;
+    }
 }
 
 void World::RunRoutinesAndInvokes() {

@@ -12,6 +12,7 @@ const std::vector<Component*>& World::ComponentsOfType(TypeId query, bool (*isA)
   if (!list) list = std::make_unique<TypeList>();
   if (!list->isA) {  // first asked about: one pass over every live component
     list->isA = isA;
+    ++typeListsMade_;
     for (Component* component : components_)
       if (component && isA(component)) list->members.push_back(component);
   }
@@ -19,8 +20,24 @@ const std::vector<Component*>& World::ComponentsOfType(TypeId query, bool (*isA)
 }
 
 void World::AddToTypeLists(Component* component) {
-  for (const auto& list : typeLists_)
-    if (list && list->isA && list->isA(component)) list->members.push_back(component);
+  // Whether a component belongs to a list depends on its class alone: worked out once a class
+  // (and again after another list was made).
+  const TypeId type = component->concreteType_;
+  if (type == kNoTypeId) {
+    for (const auto& list : typeLists_)
+      if (list && list->isA && list->isA(component)) list->members.push_back(component);
+  } else {
+    if (joinedLists_.size() <= type) joinedLists_.resize(type + 1);
+    JoinedLists& joined = joinedLists_[type];
+    if (joined.madeAt != typeListsMade_) {
+      joined.lists.clear();
+      for (TypeId query = 0; query < typeLists_.size(); ++query)
+        if (const TypeList* list = typeLists_[query].get(); list && list->isA && list->isA(component))
+          joined.lists.push_back(query);
+      joined.madeAt = typeListsMade_;
+    }
+    for (TypeId query : joined.lists) typeLists_[query]->members.push_back(component);
+  }
   for (auto step : {component_types::Step::Update, component_types::Step::LateUpdate})
     if (!component_types::StepIsEmpty(component->concreteType_, step))
       stepLists_[static_cast<int>(step)].push_back(component);

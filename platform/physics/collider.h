@@ -47,6 +47,9 @@ class Collider : public Component {
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit* out) const;
   // The volume in world space, from the transform as it is now.
   virtual Shape WorldShape() const = 0;
+  // A box that holds bounds(), cheaper to work out: trigger contacts leave out the colliders
+  // far from every trigger by it.
+  virtual Bounds OuterBounds() const { return bounds(); }
 
   void Awake() override;
   void OnEnable() override;
@@ -58,8 +61,8 @@ class Collider : public Component {
 
  private:
   friend class Physics;
-  bool registered_ = false;  // in the Physics service's list
-  mutable Rigidbody* body_ = nullptr;         // attachedRigidbody() as of...
+  bool registered_ = false;                    // in the Physics service's list
+  mutable Rigidbody* body_ = nullptr;          // attachedRigidbody() as of...
   mutable std::uint64_t bodyVersion_ = ~0ull;  // ...this World::StructureVersion()
 };
 

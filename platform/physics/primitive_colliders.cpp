@@ -15,10 +15,31 @@ Shape SphereCollider::WorldShape() const {
   return Shape::Sphere(t.TransformPoint(center), std::abs(radius) * std::max({scale.x, scale.y, scale.z}));
 }
 
+namespace {
+// A box around `center` that reaches `reach` on each axis, widened so that it holds the bounds
+// the exact shape gives, whatever the rounding there.
+Bounds Widened(glm::vec3 center, float reach) {
+  return {center, glm::vec3(reach * 1.001f) + 1e-6f * glm::abs(center)};
+}
+}  // namespace
+
+Bounds SphereCollider::OuterBounds() const {
+  const Transform& t = transform();
+  const glm::vec3 scale = glm::abs(t.LossyScale());
+  return Widened(t.TransformPoint(center), std::abs(radius) * std::max({scale.x, scale.y, scale.z}));
+}
+
 Shape BoxCollider::WorldShape() const {
   const Transform& t = transform();
   return Shape::OrientedBox(t.TransformPoint(center), glm::mat3_cast(t.Rotation()),
                             size * t.LossyScale() * 0.5f);
+}
+
+Bounds BoxCollider::OuterBounds() const {
+  const Transform& t = transform();
+  // The box's bounds reach out sum_j |R_kj| h_j <= |h| on each axis k (a rotation a hair from
+  // unit length is covered by the widening).
+  return Widened(t.TransformPoint(center), glm::length(size * t.LossyScale() * 0.5f));
 }
 
 Shape CapsuleCollider::WorldShape() const {

@@ -19,6 +19,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   Shape WorldShape() const override;
+  Bounds OuterBounds() const override;
 };
 
 class BoxCollider : public Collider {
@@ -27,6 +28,7 @@ class BoxCollider : public Collider {
   glm::vec3 size{1.0f};
 
   Shape WorldShape() const override;
+  Bounds OuterBounds() const override;  // the sphere around the box: no rotation needed
 };
 
 class CapsuleCollider : public Collider {

@@ -27,6 +27,12 @@ float Margin(const Bounds& b, int axis) { return 1e-4f * (std::abs(b.center[axis
 float SweepMin(const Bounds& b, int axis) { return b.center[axis] - b.extents[axis] - Margin(b, axis); }
 float SweepMax(const Bounds& b, int axis) { return b.center[axis] + b.extents[axis] + Margin(b, axis); }
 
+// Whether `b`, widened like the sweep intervals, lies apart from the box from `low` to `high`.
+bool Outside(const Bounds& b, glm::vec3 low, glm::vec3 high) {
+  const glm::vec3 margin(Margin(b, 0), Margin(b, 1), Margin(b, 2));
+  return glm::any(glm::lessThan(b.Max() + margin, low)) || glm::any(glm::greaterThan(b.Min() - margin, high));
+}
+
 // The axis along which the boxes' centres spread the most: the sweep meets fewest overlaps there.
 template <class Shots, class Indices> int WidestAxis(const Shots& shots, const Indices& indices) {
   if (indices.empty()) return 0;
@@ -83,14 +89,11 @@ void Physics::FindTouching(World& world) {
     if (i + 8 < count) __builtin_prefetch(colliders_[i + 8]);
     if (i + 4 < count) __builtin_prefetch(&colliders_[i + 4]->transform());
     Collider* collider = colliders_[i];
+    // Outside the triggers' box by a box that holds the collider's bounds: outside by those too.
+    if (!collider->isTrigger && Outside(collider->OuterBounds(), triggersLow, triggersHigh)) continue;
     const Shape shape = collider->WorldShape();
     const Bounds bounds = ShapeBounds(shape);
-    if (!collider->isTrigger) {
-      const glm::vec3 margin(Margin(bounds, 0), Margin(bounds, 1), Margin(bounds, 2));
-      if (glm::any(glm::lessThan(bounds.Max() + margin, triggersLow)) ||
-          glm::any(glm::greaterThan(bounds.Min() - margin, triggersHigh)))
-        continue;
-    }
+    if (!collider->isTrigger && Outside(bounds, triggersLow, triggersHigh)) continue;
     sweep_.push_back({0, 0, static_cast<std::uint32_t>(shots_.size())});
     shots_.push_back({collider, shape, bounds});
   }

@@ -1,0 +1,13 @@
+#pragma once
+// The memory of scene objects and components: a destroyed one's block is kept, by size, and
+// handed to the next object of that size, so the objects a frame makes and destroys (a clack's
+// effect, a HUD item) do not go to the general heap each time. Blocks are never given back;
+// the store is as large as the most objects of each size alive at once. One store per thread.
+#include <cstddef>
+
+namespace platform::object_memory {
+
+void* Take(std::size_t size);
+void Give(void* block, std::size_t size);
+
+}  // namespace platform::object_memory
