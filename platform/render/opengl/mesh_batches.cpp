@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/world.h"
+#include "platform/render/opengl/kept_list.h"
 #include "platform/render/outline.h"
 
 namespace platform::gl {
@@ -152,12 +153,7 @@ void MeshBatches::Add(const Kept& kept, const SceneView& view) {
 
 void MeshBatches::Collect(const World& world, const SceneView& view) {
   Clear();
-  // An empty list proves nothing about the world it was found in, and a renderer gone while the
-  // structure stayed the same means the list is another world's: both are looked for again.
-  const bool kept = !renderers_.empty() && renderersForStructure_ == world.StructureVersion() &&
-                    std::all_of(renderers_.begin(), renderers_.end(),
-                                [](const Kept& k) { return static_cast<bool>(k.renderer); });
-  if (!kept) FindRenderers(world);
+  if (!KeptListHolds(renderers_, &Kept::renderer, renderersForStructure_, world)) FindRenderers(world);
   // The renderers lie all over the heap: asking for those a few places ahead lets their memory
   // arrive while the current one is looked at.
   constexpr std::size_t kAhead = 8;

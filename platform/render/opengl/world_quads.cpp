@@ -7,6 +7,7 @@
 #include "platform/canvas/text_label.h"
 #include "platform/core/world.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/opengl/kept_list.h"
 #include "platform/render/opengl/strip_geometry.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -108,8 +109,7 @@ void WorldQuads::FindLabels(const World& world) {
         bool grouped = false;
         for (const Transform* t = &label.transform(); t && !grouped; t = t->Parent())
           grouped = t->sceneObject().GetComponent<CanvasGroup>() != nullptr;
-        labels_.push_back(
-            {&label, &label.transform(), label.rectTransform(), grouped, &text_.EntryFor(label)});
+        labels_.push_back({&label, &label.transform(), label.rectTransform(), grouped, nullptr});
       },
       true);  // inactive ones too: they may wake without a change of structure
   labelsForStructure_ = world.StructureVersion();
@@ -117,13 +117,10 @@ void WorldQuads::FindLabels(const World& world) {
 }
 
 void WorldQuads::Texts(const World& world, const SceneView& view, RenderStats& stats) {
-  // An empty list proves nothing about the world it was found in, and a label gone while the
-  // structure stayed the same means the list is another world's: both are looked for again.
-  const bool kept = !labels_.empty() && labelsForStructure_ == world.StructureVersion() &&
-                    labelsForForgotten_ == text_.Forgotten() &&
-                    std::all_of(labels_.begin(), labels_.end(),
-                                [](const WorldLabel& l) { return static_cast<bool>(l.label); });
-  if (!kept) FindLabels(world);
+  // The glyph entries the list holds stay valid only while the drawer has forgotten none.
+  if (labelsForForgotten_ != text_.Forgotten() ||
+      !KeptListHolds(labels_, &WorldLabel::label, labelsForStructure_, world))
+    FindLabels(world);
   // The labels and their entries lie all over the heap: asking for those a few places ahead
   // lets their memory arrive while the current one is drawn.
   constexpr std::size_t kAhead = 8;
