@@ -4,6 +4,7 @@ namespace platform {
 
 void LineRenderer::SetPositionCount(int count) {
   positions_.resize(static_cast<std::size_t>(count < 0 ? 0 : count), glm::vec3(0));
+  ++positionsVersion_;
 }
 
 glm::vec3 LineRenderer::GetPosition(int index) const {
@@ -14,6 +15,7 @@ glm::vec3 LineRenderer::GetPosition(int index) const {
 void LineRenderer::SetPosition(int index, glm::vec3 position) {
   if (index < 0 || index >= PositionCount()) return;
   positions_[static_cast<std::size_t>(index)] = position;
+  ++positionsVersion_;
 }
 
 int LineRenderer::SegmentCount() const {

@@ -7,6 +7,7 @@
 //   line->SetPosition(i, {x, 0, z});
 //
 // Indices outside [0, PositionCount()) are ignored on writes and read as zero.
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/strip_renderer.h"
@@ -24,8 +25,14 @@ class LineRenderer : public StripRenderer {
   glm::vec3 GetPosition(int index) const;
   void SetPosition(int index, glm::vec3 position);
   // Replaces every position (and the count).
-  void SetPositions(std::vector<glm::vec3> positions) { positions_ = std::move(positions); }
+  void SetPositions(std::vector<glm::vec3> positions) {
+    positions_ = std::move(positions);
+    ++positionsVersion_;
+  }
   const std::vector<glm::vec3>& Positions() const { return positions_; }
+  // Moves on every write of a position or of the count: what was built into the line is still
+  // there while it stays the same.
+  std::uint64_t PositionsVersion() const { return positionsVersion_; }
 
   // Drawn segments: count - 1, plus the closing one when looping with three or more positions.
   int SegmentCount() const;
@@ -33,6 +40,7 @@ class LineRenderer : public StripRenderer {
 
  private:
   std::vector<glm::vec3> positions_;
+  std::uint64_t positionsVersion_ = 0;
 };
 
 }  // namespace platform

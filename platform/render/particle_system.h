@@ -137,7 +137,9 @@ class ParticleSystem : public Renderer {
   void EmitOver(float from, float to);
   void ReserveForCycle();
   void Spawn(RandomGenerator& random);
+  // Colour and size from the age: of one particle, and of all of them.
   void ApplyOverLifetime(Particle& p) const;
+  void ApplyOverLifetime();
 
   std::vector<Particle> particles_;
   bool playing_ = false;
