@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "platform/core/inspector.h"
@@ -75,12 +76,9 @@ void FXLineRendererCircle::Rebuild() {
   if (built_.valid && built_.positionsVersion == line->PositionsVersion() &&
       built_.vertexCount == vertexCount && built_.radiusBits == radiusBits)
     return;
-  line->SetPositionCount(vertexCount);
-  const std::vector<glm::vec2>& unit = UnitCircle(line->PositionCount());
-  for (int i = 0; i < line->PositionCount(); ++i) {
-    const glm::vec2 at = unit[static_cast<std::size_t>(i)];
-    line->SetPosition(i, {radius * at.x, 0.0f, radius * at.y});
-  }
+  const std::span<glm::vec3> points = line->EditPositions(vertexCount);
+  const std::vector<glm::vec2>& unit = UnitCircle(static_cast<int>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i) points[i] = {radius * unit[i].x, 0.0f, radius * unit[i].y};
   built_ = {true, line->PositionsVersion(), vertexCount, radiusBits};
 }
 

@@ -7,6 +7,11 @@ void LineRenderer::SetPositionCount(int count) {
   ++positionsVersion_;
 }
 
+std::span<glm::vec3> LineRenderer::EditPositions(int count) {
+  SetPositionCount(count);
+  return positions_;
+}
+
 glm::vec3 LineRenderer::GetPosition(int index) const {
   if (index < 0 || index >= PositionCount()) return glm::vec3(0);
   return positions_[static_cast<std::size_t>(index)];

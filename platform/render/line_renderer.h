@@ -8,6 +8,7 @@
 //
 // Indices outside [0, PositionCount()) are ignored on writes and read as zero.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/render/strip_renderer.h"
@@ -24,6 +25,9 @@ class LineRenderer : public StripRenderer {
   void SetPositionCount(int count);
   glm::vec3 GetPosition(int index) const;
   void SetPosition(int index, glm::vec3 position);
+  // Sets the count as SetPositionCount does and hands out every position to write in place;
+  // the span is good until the next call on the line.
+  std::span<glm::vec3> EditPositions(int count);
   // Replaces every position (and the count).
   void SetPositions(std::vector<glm::vec3> positions) {
     positions_ = std::move(positions);

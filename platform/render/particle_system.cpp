@@ -86,27 +86,32 @@ void ParticleSystem::Update() {
   Simulate(static_cast<float>(world().Clock().deltaTime));
 }
 
-void ParticleSystem::Emit(int count) {
-  RandomGenerator& random = world().Get<RandomGenerator>();
-  for (int i = 0; i < count; ++i) Spawn(random);
-}
+void ParticleSystem::Emit(int count) { SpawnMany(count); }
 
-void ParticleSystem::Spawn(RandomGenerator& random) {
-  if (ParticleCount() >= main.maxParticles) return;
-  const SpawnPoint at = ShapePoint(shape, random);
-  Particle p;
-  p.lifetime = main.startLifetime.Draw(random);
-  const float speed = main.startSpeed.Draw(random);
-  p.startSize = main.startSize.Draw(random);
-  p.startColor = main.startColor;
-  ApplyOverLifetime(p);
-  p.position = at.position;
-  p.velocity = at.direction * speed;
-  if (main.simulationSpace == ParticleSimulationSpace::World) {
-    p.position = transform().TransformPoint(p.position);
-    p.velocity = transform().TransformDirection(p.velocity);
+void ParticleSystem::SpawnMany(std::int64_t count) {
+  if (count <= 0) return;
+  RandomGenerator& random = world().Get<RandomGenerator>();
+  // Where the object stands, asked once for the whole batch: spawning moves no transform.
+  const bool toWorld = main.simulationSpace == ParticleSimulationSpace::World;
+  const glm::mat4 localToWorld = toWorld ? transform().LocalToWorld() : glm::mat4(1);
+  const glm::quat rotation = toWorld ? transform().Rotation() : glm::quat(1, 0, 0, 0);
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (ParticleCount() >= main.maxParticles) break;
+    const SpawnPoint at = ShapePoint(shape, random);
+    Particle p;
+    p.lifetime = main.startLifetime.Draw(random);
+    const float speed = main.startSpeed.Draw(random);
+    p.startSize = main.startSize.Draw(random);
+    p.startColor = main.startColor;
+    ApplyOverLifetime(p);
+    p.position = at.position;
+    p.velocity = at.direction * speed;
+    if (toWorld) {
+      p.position = glm::vec3(localToWorld * glm::vec4(p.position, 1));
+      p.velocity = rotation * p.velocity;
+    }
+    particles_.push_back(p);
   }
-  particles_.push_back(p);
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -194,9 +199,7 @@ void ParticleSystem::EmitOver(float from, float to) {
     emitCarry_ -= static_cast<float>(owed);
     count += owed;
   }
-  if (count <= 0) return;
-  RandomGenerator& random = world().Get<RandomGenerator>();
-  for (std::int64_t i = 0; i < count; ++i) Spawn(random);
+  SpawnMany(count);
 }
 
 glm::mat4 ParticleSystem::SimulationToWorld() const {
