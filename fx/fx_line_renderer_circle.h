@@ -4,7 +4,7 @@
 // makes the line a local-space loop and rebuilds; writing VertexCount, LineWitdh or Radius
 // stores the value and rebuilds at once. A count of 0 leaves an empty line. A rebuild leaves
 // the points alone while the line still holds the circle it last wrote (the count, the radius
-// and the line's positions unchanged), so a ring that only scales costs no rebuild.
+// and the line's positions unchanged): enabling again or writing the width rewrites no point.
 #include <cstdint>
 
 #include "platform/core/component.h"
