@@ -12,12 +12,20 @@ void Physics::Register(Collider& collider) {
   if (collider.registered_) return;
   collider.registered_ = true;
   colliders_.push_back(&collider);
+  if (collider.isTrigger) {
+    collider.listedTrigger_ = true;
+    triggers_.push_back(&collider);
+  }
 }
 
 void Physics::Unregister(Collider& collider) {
   if (!collider.registered_) return;
   collider.registered_ = false;
   std::erase(colliders_, &collider);
+  if (collider.listedTrigger_) {
+    collider.listedTrigger_ = false;
+    std::erase(triggers_, &collider);
+  }
   EndContactsOf(collider);
 }
 
