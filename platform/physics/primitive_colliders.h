@@ -39,7 +39,6 @@ class CapsuleCollider : public Collider {
   int direction = 1;  // 0 x, 1 y, 2 z; other values read as y
 
   Shape WorldShape() const override;
-  Bounds OuterBounds() const override;
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
-// Trigger contacts leave out the colliders far from every trigger by a cheap box worked out from
-// the local poses up the hierarchy, and find the triggers' box from a list of the triggers. Both
-// must never lose a pair: the box must hold the exact bounds however the parents turn, scale or
-// sit far away, and a collider made a trigger (or no longer one) must count at once.
+// Trigger contacts leave out the colliders far from every trigger by a cheap box around each
+// (OuterBounds), and find the box around the triggers from a list of the triggers. Neither may
+// lose a pair: the cheap box must hold the exact bounds however the parents turn, scale or sit
+// far away, and a collider made a trigger (or no longer one) must count from the next step.
 #include <random>
 
 #include "platform/physics/shape.h"
