@@ -114,7 +114,8 @@ class Physics {
   void Press(World& world, glm::vec2 screenPosition);
   void Release();
 
-  std::vector<Collider*> colliders_;  // active and enabled, in the order they became so
+  std::vector<Collider*> colliders_;                  // active and enabled, in the order they became so
+  std::vector<const Transform*> colliderTransforms_;  // theirs, to ask for their memory early
   // Those of colliders_ that were triggers when last looked at (Collider::listedTrigger_), so
   // that the triggers' box is found without visiting every collider first.
   std::vector<Collider*> triggers_;

@@ -99,14 +99,16 @@ bool Physics::TryFindTouching(World& world) {
   const LayerTable& layers = world.Get<LayerTable>();
   sweep_.clear();
   // Colliders and their transforms lie all over the heap: those a few places ahead are asked for
-  // while the current one is worked out.
+  // while the current one is worked out (the transforms from their own list, so that asking
+  // waits for no collider).
   const std::size_t count = colliders_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + 8 < count) __builtin_prefetch(colliders_[i + 8]);
-    if (i + 4 < count) {
-      const char* transform = reinterpret_cast<const char*>(&colliders_[i + 4]->transform());
-      __builtin_prefetch(transform + 64);  // the parent and the local values
-      __builtin_prefetch(transform + 128);
+    if (i + 8 < count) {
+      const char* ahead = reinterpret_cast<const char*>(colliders_[i + 8]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);  // isTrigger and the sizes
+      const char* transform = reinterpret_cast<const char*>(colliderTransforms_[i + 8]);
+      for (int line = 0; line < 4; ++line) __builtin_prefetch(transform + 64 * line);
     }
     Collider* collider = colliders_[i];
     if (collider->isTrigger != collider->listedTrigger_) return false;
