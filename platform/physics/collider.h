@@ -62,6 +62,7 @@ class Collider : public Component {
  private:
   friend class Physics;
   bool registered_ = false;                    // in the Physics service's list
+  bool listedTrigger_ = false;                 // in its list of triggers
   mutable Rigidbody* body_ = nullptr;          // attachedRigidbody() as of...
   mutable std::uint64_t bodyVersion_ = ~0ull;  // ...this World::StructureVersion()
 };

@@ -12,12 +12,23 @@ void Physics::Register(Collider& collider) {
   if (collider.registered_) return;
   collider.registered_ = true;
   colliders_.push_back(&collider);
+  colliderTransforms_.push_back(&collider.transform());
+  if (collider.isTrigger) {
+    collider.listedTrigger_ = true;
+    triggers_.push_back(&collider);
+  }
 }
 
 void Physics::Unregister(Collider& collider) {
   if (!collider.registered_) return;
   collider.registered_ = false;
-  std::erase(colliders_, &collider);
+  const auto place = std::find(colliders_.begin(), colliders_.end(), &collider);
+  colliderTransforms_.erase(colliderTransforms_.begin() + (place - colliders_.begin()));
+  colliders_.erase(place);
+  if (collider.listedTrigger_) {
+    collider.listedTrigger_ = false;
+    std::erase(triggers_, &collider);
+  }
   EndContactsOf(collider);
 }
 

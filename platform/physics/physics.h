@@ -102,6 +102,10 @@ class Physics {
   };
   // Fills touching_ with the touching pairs, in the order of colliders_ (by first, then second).
   void FindTouching(World& world);
+  // FindTouching with the listed triggers; false when the list is out of date.
+  bool TryFindTouching(World& world);
+  // Makes triggers_ what colliders_ holds now.
+  void ListTriggers();
   void UpdateContacts(World& world);
   bool RemoveContact(const Collider& a, const Collider& b);
   void EndContactsOf(Collider& collider);
@@ -110,7 +114,11 @@ class Physics {
   void Press(World& world, glm::vec2 screenPosition);
   void Release();
 
-  std::vector<Collider*> colliders_;  // active and enabled, in the order they became so
+  std::vector<Collider*> colliders_;                  // active and enabled, in the order they became so
+  std::vector<const Transform*> colliderTransforms_;  // theirs, to ask for their memory early
+  // Those of colliders_ that were triggers when last looked at (Collider::listedTrigger_), so
+  // that the triggers' box is found without visiting every collider first.
+  std::vector<Collider*> triggers_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Contact> contacts_;
   Ref<Collider> pressed_;

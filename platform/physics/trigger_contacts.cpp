@@ -60,18 +60,32 @@ bool Physics::RemoveContact(const Collider& a, const Collider& b) {
   return true;
 }
 
+void Physics::ListTriggers() {
+  triggers_.clear();
+  for (Collider* collider : colliders_) {
+    collider->listedTrigger_ = collider->isTrigger;
+    if (collider->isTrigger) triggers_.push_back(collider);
+  }
+}
+
+void Physics::FindTouching(World& world) {
+  while (!TryFindTouching(world)) ListTriggers();
+}
+
 // Sweep and prune along the widest axis: only colliders whose intervals overlap there are tested,
 // and only pairs with a trigger in them (a collider that is not a trigger meets only the
 // triggers open in the sweep). Colliders outside the box around every trigger (widened like the
 // sweep intervals) can meet none and stay out of the sweep. The pairs found are then put in
-// collider order, as a test of every pair would list them.
-void Physics::FindTouching(World& world) {
+// collider order, as a test of every pair would list them. The triggers' box comes from the
+// list of triggers; should a collider's isTrigger no longer match the list, nothing is kept
+// and the caller lists the triggers again.
+bool Physics::TryFindTouching(World& world) {
   touching_.clear();
   shots_.clear();
   bool anyTrigger = false;
   glm::vec3 triggersLow(0), triggersHigh(0);
-  for (Collider* collider : colliders_) {
-    if (!collider->isTrigger) continue;
+  for (Collider* collider : triggers_) {
+    if (!collider->isTrigger) return false;
     const Bounds bounds = collider->bounds();
     const glm::vec3 margin(Margin(bounds, 0), Margin(bounds, 1), Margin(bounds, 2));
     const glm::vec3 low = bounds.Min() - margin, high = bounds.Max() + margin;
@@ -79,16 +93,25 @@ void Physics::FindTouching(World& world) {
     triggersHigh = anyTrigger ? glm::max(triggersHigh, high) : high;
     anyTrigger = true;
   }
-  if (!anyTrigger) return;
+  // Without listed triggers there are pairs only if a collider has become one.
+  if (!anyTrigger)
+    return std::none_of(colliders_.begin(), colliders_.end(), [](const Collider* c) { return c->isTrigger; });
   const LayerTable& layers = world.Get<LayerTable>();
   sweep_.clear();
   // Colliders and their transforms lie all over the heap: those a few places ahead are asked for
-  // while the current one is worked out.
+  // while the current one is worked out (the transforms from their own list, so that asking
+  // waits for no collider).
   const std::size_t count = colliders_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + 8 < count) __builtin_prefetch(colliders_[i + 8]);
-    if (i + 4 < count) __builtin_prefetch(&colliders_[i + 4]->transform());
+    if (i + 8 < count) {
+      const char* ahead = reinterpret_cast<const char*>(colliders_[i + 8]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);  // isTrigger and the sizes
+      const char* transform = reinterpret_cast<const char*>(colliderTransforms_[i + 8]);
+      for (int line = 0; line < 4; ++line) __builtin_prefetch(transform + 64 * line);
+    }
     Collider* collider = colliders_[i];
+    if (collider->isTrigger != collider->listedTrigger_) return false;
     // Outside the triggers' box by a box that holds the collider's bounds: outside by those too.
     if (!collider->isTrigger && Outside(collider->OuterBounds(), triggersLow, triggersHigh)) continue;
     const Shape shape = collider->WorldShape();
@@ -134,6 +157,7 @@ void Physics::FindTouching(World& world) {
   }
   std::sort(touchingPairs_.begin(), touchingPairs_.end());
   for (auto [i, j] : touchingPairs_) touching_.push_back({shots_[i].collider, shots_[j].collider});
+  return true;
 }
 
 // Leaves first, then enters, so that moving from one volume straight into the next ends with
