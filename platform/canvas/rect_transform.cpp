@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 platform::Rect ParentRect(const Transform& self) {
-  if (const auto* parent = dynamic_cast<const RectTransform*>(self.Parent())) return parent->Rect();
+  if (const auto* parent = ComponentAs<RectTransform>(self.Parent())) return parent->Rect();
   return {};  // a plain parent: a point at its origin
 }
 
@@ -68,14 +68,14 @@ void RectTransform::WriteLocal() const {
 }
 
 void RectTransform::SyncChain() const {
-  if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) parent->SyncChain();
+  if (const auto* parent = ComponentAs<RectTransform>(Parent())) parent->SyncChain();
   Absorb();
   WriteLocal();
 }
 
 void RectTransform::SyncChildren() const {
   for (Transform* child : Children()) {
-    if (const auto* rect = dynamic_cast<const RectTransform*>(child)) {
+    if (const auto* rect = ComponentAs<RectTransform>(child)) {
       rect->Absorb();
       rect->WriteLocal();
       rect->SyncChildren();
@@ -175,7 +175,7 @@ platform::Rect RectTransform::CanvasRect() const {
 }
 
 RectTransform* RectTransformOf(const SceneObject& object) {
-  return dynamic_cast<RectTransform*>(&object.transform());
+  return ComponentAs<RectTransform>(&object.transform());
 }
 
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
