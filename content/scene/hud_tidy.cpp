@@ -15,17 +15,23 @@ constexpr std::uint32_t kNone = UINT32_MAX;
 
 }  // namespace
 
-void HudTidy::LiftToLane(UIHudItem& item, glm::vec2 at) const {
+void HudTidy::LiftToLane(UIHudItem& item, glm::vec2 at) {
   platform::RectTransform* text = item.text ? platform::RectTransformOf(item.text->sceneObject()) : nullptr;
   if (!text || lanes.empty()) return;
-  const Lane* row = &lanes.front();
+  if (!lanesMapped_) {  // nothing moves the camera while the amounts are tidied: once a frame
+    lanesMapped_ = true;
+    laneCanvas_.clear();
+    for (const Lane& lane : lanes)
+      laneCanvas_.push_back(
+          {UIGame::WorldToCanvas({0, lane.pivotY, 0}).y, UIGame::WorldToCanvas({0, lane.laneY, 0}).y});
+  }
+  const Lane* row = &laneCanvas_.front();
   float nearest = 1e30f;
-  for (const Lane& lane : lanes) {
-    const float distance = std::abs(UIGame::WorldToCanvas({0, lane.pivotY, 0}).y - at.y);
+  for (const Lane& lane : laneCanvas_) {
+    const float distance = std::abs(lane.pivotY - at.y);
     if (distance < nearest) nearest = distance, row = &lane;
   }
-  const float laneY = UIGame::WorldToCanvas({0, row->laneY, 0}).y;
-  text->SetAnchoredPosition({text->AnchoredPosition().x, laneY - at.y});
+  text->SetAnchoredPosition({text->AnchoredPosition().x, row->laneY - at.y});
 }
 
 // Two points nearer than the reach on both axes lie in the same or neighbouring cells. A point
@@ -82,6 +88,7 @@ void HudTidy::TakePlaceNear(glm::vec2 at) {
 void HudTidy::LateUpdate() {
   std::erase_if(shown_, [](const Shown& s) { return !s.item; });
   gridBuilt_ = false;
+  lanesMapped_ = false;
   // The known amounts come in the order they were shown, so each is met at `next`; only the
   // entries from `next` on are searched for the others (those before it were met already).
   const std::vector<platform::Transform*>& children = transform().Children();

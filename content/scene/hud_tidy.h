@@ -39,7 +39,7 @@ class HudTidy : public platform::Component {
     const platform::Transform* child;  // the item's object, met again among the children
     glm::vec2 at;
   };
-  void LiftToLane(UIHudItem& item, glm::vec2 at) const;
+  void LiftToLane(UIHudItem& item, glm::vec2 at);
   // Removes the amounts within reach of `at` that are older than the newest, in the order shown.
   void TakePlaceNear(glm::vec2 at);
   void BuildGrid(std::size_t room);
@@ -51,6 +51,9 @@ class HudTidy : public platform::Component {
   // The grid: a chained hash of cells, one head per bucket and one link per shown amount.
   std::vector<std::uint32_t> heads_, links_, near_;
   bool gridBuilt_ = false;
+  // The lanes in canvas units, mapped once in a frame that shows a new amount.
+  std::vector<Lane> laneCanvas_;
+  bool lanesMapped_ = false;
 };
 
 }  // namespace clackworks::content
