@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "platform/canvas/canvas.h"
 #include "platform/core/scene_object.h"
@@ -10,8 +11,21 @@
 namespace platform {
 namespace {
 
+// The transform as a rectangle transform, or nullptr. Every layout asks this of each parent up
+// the chain, and nearly every transform is one of the two engine classes: those are told by the
+// name of their type (the same string for the same class), the rest by the type table.
+RectTransform* AsRect(Transform* transform) {
+  if (!transform) return nullptr;
+  static const char* const rectName = typeid(RectTransform).name();
+  static const char* const plainName = typeid(Transform).name();
+  const char* name = typeid(*transform).name();
+  if (name == rectName) return static_cast<RectTransform*>(transform);
+  if (name == plainName) return nullptr;
+  return ComponentAs<RectTransform>(transform);
+}
+
 platform::Rect ParentRect(const Transform& self) {
-  if (const auto* parent = ComponentAs<RectTransform>(self.Parent())) return parent->Rect();
+  if (const auto* parent = AsRect(self.Parent())) return parent->Rect();
   return {};  // a plain parent: a point at its origin
 }
 
@@ -68,14 +82,14 @@ void RectTransform::WriteLocal() const {
 }
 
 void RectTransform::SyncChain() const {
-  if (const auto* parent = ComponentAs<RectTransform>(Parent())) parent->SyncChain();
+  if (const auto* parent = AsRect(Parent())) parent->SyncChain();
   Absorb();
   WriteLocal();
 }
 
 void RectTransform::SyncChildren() const {
   for (Transform* child : Children()) {
-    if (const auto* rect = ComponentAs<RectTransform>(child)) {
+    if (const auto* rect = AsRect(child)) {
       rect->Absorb();
       rect->WriteLocal();
       rect->SyncChildren();
@@ -174,9 +188,7 @@ platform::Rect RectTransform::CanvasRect() const {
   return Bounds(corners);
 }
 
-RectTransform* RectTransformOf(const SceneObject& object) {
-  return ComponentAs<RectTransform>(&object.transform());
-}
+RectTransform* RectTransformOf(const SceneObject& object) { return AsRect(&object.transform()); }
 
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
                                         glm::vec2& localPoint) {
