@@ -54,7 +54,8 @@ void HudTidy::BuildGrid(std::size_t room) {
   gridBuilt_ = true;
   heads_.assign(std::bit_ceil(std::max<std::size_t>(2 * room, 16)), kNone);
   links_.clear();
-  for (std::uint32_t i = 0; i < shown_.size(); ++i) AddToGrid(i);
+  for (std::uint32_t i = 0; i < shown_.size(); ++i)
+    if (shown_[i].item) AddToGrid(i);
 }
 
 void HudTidy::AddToGrid(std::uint32_t index) {
@@ -86,15 +87,22 @@ void HudTidy::TakePlaceNear(glm::vec2 at) {
 }
 
 void HudTidy::LateUpdate() {
-  std::erase_if(shown_, [](const Shown& s) { return !s.item; });
-  gridBuilt_ = false;
+  // Gone amounts keep their entries (and their places in the grid), skipped, until they are
+  // half of the list: then it closes up and the grid is made again.
+  std::size_t gone = 0;
+  for (const Shown& s : shown_) gone += !s.item;
+  if (gone * 2 > shown_.size()) {
+    std::erase_if(shown_, [](const Shown& s) { return !s.item; });
+    gridBuilt_ = false;
+  }
   lanesMapped_ = false;
   // The known amounts come in the order they were shown, so each is met at `next`; only the
   // entries from `next` on are searched for the others (those before it were met already).
   const std::vector<platform::Transform*>& children = transform().Children();
   std::size_t next = 0;
   for (platform::Transform* child : children) {
-    if (next < shown_.size() && shown_[next].child == child && shown_[next].item) {
+    while (next < shown_.size() && !shown_[next].item) ++next;
+    if (next < shown_.size() && shown_[next].child == child) {
       ++next;
       continue;
     }
@@ -106,7 +114,7 @@ void HudTidy::LateUpdate() {
       continue;
     const platform::RectTransform* rect = platform::RectTransformOf(child->sceneObject());
     const glm::vec2 at = rect ? rect->AnchoredPosition() : glm::vec2(0);
-    if (!gridBuilt_) BuildGrid(shown_.size() + children.size());
+    if (!gridBuilt_ || 2 * (shown_.size() + 1) > heads_.size()) BuildGrid(shown_.size() + children.size());
     TakePlaceNear(at);
     LiftToLane(*item, at);
     shown_.push_back({item, child, at});
