@@ -12,15 +12,13 @@ namespace platform {
 namespace {
 
 // The transform as a rectangle transform, or nullptr. Every layout asks this of each parent up
-// the chain, and nearly every transform is one of the two engine classes: those are told by the
-// name of their type (the same string for the same class), the rest by the type table.
+// the chain, and nearly every transform is one of the two engine classes: those are told at once
+// by their type's record; anything else (or another copy of a record) asks the type table.
 RectTransform* AsRect(Transform* transform) {
   if (!transform) return nullptr;
-  static const char* const rectName = typeid(RectTransform).name();
-  static const char* const plainName = typeid(Transform).name();
-  const char* name = typeid(*transform).name();
-  if (name == rectName) return static_cast<RectTransform*>(transform);
-  if (name == plainName) return nullptr;
+  const std::type_info& type = typeid(*transform);
+  if (&type == &typeid(RectTransform)) return static_cast<RectTransform*>(transform);
+  if (&type == &typeid(Transform)) return nullptr;
   return ComponentAs<RectTransform>(transform);
 }
 
