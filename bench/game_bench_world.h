@@ -1,8 +1,11 @@
 #pragma once
 // The game scene made for a benchmark (or the allocation test): saves and analytics in a scratch
-// folder (emptied first: a new game), loaded and one frame run, so managers and screens are in place; and the
-// busiest state the game has.
+// folder (emptied first: a new game), loaded and one frame run, so managers and screens are in
+// place; and the busiest state the game has.
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "content/game_content.h"
 #include "game/cell.h"
@@ -18,7 +21,22 @@
 
 namespace bench_support {
 
-inline void LoadGame(platform::World& world, const std::filesystem::path& folder = "/tmp/clackworks-bench") {
+// A scratch folder of this process's own, so that benchmark programs run side by side never
+// empty each other's saves; removed when the program ends.
+inline const std::filesystem::path& ScratchFolder() {
+  struct Folder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("clackworks-bench-" + std::to_string(::getpid()));
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
+}
+
+inline void LoadGame(platform::World& world, const std::filesystem::path& folder = ScratchFolder()) {
   // The same random numbers and a new game in every run, so a run's frames can be compared with
   // another's (a save left by an earlier run would bring its time-away page up, or not).
   platform::Random::InitState(1);

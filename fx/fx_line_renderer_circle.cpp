@@ -1,14 +1,47 @@
 #include "fx/fx_line_renderer_circle.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <span>
+#include <vector>
 
 #include "platform/core/inspector.h"
 
 namespace clackworks {
+namespace {
+
+// cos and sin of each point's angle on a circle of `count` points, the angle accumulated in
+// single precision one step per point. Kept for the last count asked (the rings of the game
+// share one), so a rebuild is a multiply per coordinate.
+const std::vector<glm::vec2>& UnitCircle(int count) {
+  thread_local int cachedCount = -1;
+  thread_local std::vector<glm::vec2> points;
+  if (count != cachedCount) {
+    points.clear();
+    float angle = 0;
+    for (int i = 0; i < count; ++i) {
+      points.push_back({std::cos(angle), std::sin(angle)});
+      angle += 2.0f * std::numbers::pi_v<float> / static_cast<float>(count);
+    }
+    cachedCount = count;
+  }
+  return points;
+}
+
+std::uint32_t Bits(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+}  // namespace
 
 platform::LineRenderer* FXLineRendererCircle::Line() {
-  if (!lineRenderer) lineRenderer = GetComponent<platform::LineRenderer>();
+  if (!lineRenderer) {
+    lineRenderer = GetComponent<platform::LineRenderer>();
+    built_ = {};  // whatever line this is, this circle has not written it
+  }
   return lineRenderer.get();
 }
 
@@ -39,13 +72,14 @@ void FXLineRendererCircle::Rebuild() {
   platform::LineRenderer* line = Line();
   if (!line) return;
   line->widthMultiplier = lineWidth;
-  line->SetPositionCount(vertexCount);
-  // The angle is accumulated in single precision, one step per point.
-  float angle = 0;
-  for (int i = 0; i < line->PositionCount(); ++i) {
-    line->SetPosition(i, {radius * std::cos(angle), 0.0f, radius * std::sin(angle)});
-    angle += 2.0f * std::numbers::pi_v<float> / static_cast<float>(vertexCount);
-  }
+  const std::uint32_t radiusBits = Bits(radius);
+  if (built_.valid && built_.positionsVersion == line->PositionsVersion() &&
+      built_.vertexCount == vertexCount && built_.radiusBits == radiusBits)
+    return;
+  const std::span<glm::vec3> points = line->EditPositions(vertexCount);
+  const std::vector<glm::vec2>& unit = UnitCircle(static_cast<int>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i) points[i] = {radius * unit[i].x, 0.0f, radius * unit[i].y};
+  built_ = {true, line->PositionsVersion(), vertexCount, radiusBits};
 }
 
 void FXLineRendererCircle::Describe(platform::Inspector& inspector) {

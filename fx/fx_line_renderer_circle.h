@@ -2,7 +2,11 @@
 // FXLineRendererCircle: shapes the line renderer on its scene object into a closed circle in the
 // object's local x-z plane, centred on the object, its first point on local +x. Enabling it
 // makes the line a local-space loop and rebuilds; writing VertexCount, LineWitdh or Radius
-// stores the value and rebuilds at once. A count of 0 leaves an empty line.
+// stores the value and rebuilds at once. A count of 0 leaves an empty line. A rebuild leaves
+// the points alone while the line still holds the circle it last wrote (the count, the radius
+// and the line's positions unchanged): enabling again or writing the width rewrites no point.
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/render/line_renderer.h"
@@ -31,10 +35,20 @@ class FXLineRendererCircle : public platform::Component {
   // The sibling line renderer, looked up on first use and kept (looked up again while missing).
   platform::LineRenderer* Line();
 
+  // The circle last written into the line: valid while the line's positions version is the one
+  // seen right after the write.
+  struct Built {
+    bool valid = false;
+    std::uint64_t positionsVersion = 0;
+    int vertexCount = 0;
+    std::uint32_t radiusBits = 0;  // bit for bit, so a change of sign of a zero radius counts
+  };
+
   int vertexCount = 40;
   float lineWidth = 0.2f;
   float radius = 2;
   platform::Ref<platform::LineRenderer> lineRenderer;
+  Built built_;
 };
 
 }  // namespace clackworks

@@ -32,6 +32,8 @@ void FXUtils::Start() {
 }
 
 void FXUtils::Update() {
+  // Both timers done (or never set): nothing to count.
+  if (!(enableAutoDestroy && autoDestroyTime > 0) && !(enableAutoEnable && autoEnableTime > 0)) return;
   const float deltaTime = platform::Time::DeltaTime();
   if (enableAutoDestroy && autoDestroyTime > 0) {
     autoDestroyTimer += deltaTime;

@@ -37,9 +37,14 @@ void ToyLabel::Awake() {
     });
   }
   label_->SetColor({face.r, face.g, face.b, 0});
+  label_->onTextChanged.AddListener([self = platform::Ref<ToyLabel>(this)] {
+    if (self && self->IsActiveAndEnabled()) self->FitIfChanged();
+  });
 }
 
-void ToyLabel::LateUpdate() {
+void ToyLabel::OnEnable() { FitIfChanged(); }
+
+void ToyLabel::FitIfChanged() {
   if (label_ && (!fittedOnce_ || label_->Text() != fitted_)) Fit(label_->Text());
 }
 

@@ -5,7 +5,8 @@
 // it shrink as a whole. Four dark copies of the text, a hair out in each direction, outline it,
 // so it reads on every level colour, the pale ones included. World text draws in the order the
 // labels were made, so the face is a copy too, made after the outline; the toy's own label
-// keeps the text (the game writes it) and is drawn clear.
+// keeps the text (the game writes it) and is drawn clear. It fits again when the label's text
+// changes while it is active and enabled, and when it becomes so.
 //
 //   label.maxWidth = 0.86f * 2 * kSphereRadius;  // in the label's parent's units
 #include <array>
@@ -29,9 +30,10 @@ class ToyLabel : public platform::Component {
   static float TextWidth(const std::string& text, float fontSize);
 
   void Awake() override;
-  void LateUpdate() override;
+  void OnEnable() override;
 
  private:
+  void FitIfChanged();
   void Fit(const std::string& text);
 
   platform::Ref<platform::TextLabel> label_;

@@ -9,6 +9,7 @@
 #include "platform/canvas/alignment.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/rich_text.h"
+#include "platform/core/event.h"
 
 namespace platform {
 
@@ -18,8 +19,16 @@ class TextLabel : public Graphic {
   Alignment alignment = Alignment::MiddleCenter;
   bool richText = true;
 
+  // Raised by SetText when the text changes, so that what depends on the text follows it
+  // without asking every frame.
+  Event<> onTextChanged;
+
   const std::string& Text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    onTextChanged.Invoke();
+  }
 
   // The text in runs of one colour, tags taken out; the label's colour is the base colour.
   const std::vector<TextRun>& Runs() const;

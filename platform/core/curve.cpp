@@ -20,11 +20,21 @@ Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) { return Curve{{t
 
 int Curve::AddKey(Keyframe key) {
   if (!std::isfinite(key.time)) return -1;
-  auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                             [](const Keyframe& k, float t) { return k.time < t; });
-  if (at != keys_.end() && at->time == key.time) return -1;
-  at = keys_.insert(at, key);
-  return static_cast<int>(at - keys_.begin());
+  const std::span<const Keyframe> keys = Keys();
+  const auto at = std::lower_bound(keys.begin(), keys.end(), key.time,
+                                   [](const Keyframe& k, float t) { return k.time < t; });
+  if (at != keys.end() && at->time == key.time) return -1;
+  const auto index = at - keys.begin();
+  if (count_ < kShortKeys) {
+    std::copy_backward(shortKeys_.begin() + index, shortKeys_.begin() + count_,
+                       shortKeys_.begin() + count_ + 1);
+    shortKeys_[static_cast<std::size_t>(index)] = key;
+  } else {
+    if (longKeys_.empty()) longKeys_.assign(shortKeys_.begin(), shortKeys_.end());
+    longKeys_.insert(longKeys_.begin() + index, key);
+  }
+  ++count_;
+  return static_cast<int>(index);
 }
 
 int Curve::AddKey(float time, float value, float inTangent, float outTangent) {
@@ -32,13 +42,14 @@ int Curve::AddKey(float time, float value, float inTangent, float outTangent) {
 }
 
 float Curve::Evaluate(float time) const {
-  if (keys_.empty()) return 0.0f;
-  if (!(time > keys_.front().time)) return keys_.front().value;  // NaN reads the first key too
-  if (time >= keys_.back().time) return keys_.back().value;
+  const std::span<const Keyframe> keys = Keys();
+  if (keys.empty()) return 0.0f;
+  if (!(time > keys.front().time)) return keys.front().value;  // NaN reads the first key too
+  if (time >= keys.back().time) return keys.back().value;
 
   // The first key after `time`; it has a left neighbour because time > the first key's time.
-  auto right = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                [](float t, const Keyframe& k) { return t < k.time; });
+  auto right =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& k0 = *(right - 1);
   const Keyframe& k1 = *right;
 
@@ -57,9 +68,9 @@ float Curve::Evaluate(float time) const {
   return h00 * k0.value + h10 * dt * m0 + h01 * k1.value + h11 * dt * m1;
 }
 
-float Curve::FirstKeyTime() const { return keys_.empty() ? 0.0f : keys_.front().time; }
+float Curve::FirstKeyTime() const { return count_ == 0 ? 0.0f : Keys().front().time; }
 
-float Curve::LastKeyTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
+float Curve::LastKeyTime() const { return count_ == 0 ? 0.0f : Keys().back().time; }
 
 float Curve::Length() const { return LastKeyTime() - FirstKeyTime(); }
 

@@ -3,7 +3,13 @@
 // follows a cubic Hermite segment shaped by the left key's out-tangent and the right key's
 // in-tangent (slopes in value per unit of time); before the first key it holds the first
 // value, after the last key the last value. No keys read 0. Keys are kept sorted by time.
+//
+// A curve of up to three keys keeps them inside itself: most curves are that short, and many
+// are read every frame from components spread over the heap (each toy's string length, each
+// effect's particle size), so their keys arrive with the component instead of one read later.
+#include <array>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -34,14 +40,21 @@ class Curve {
 
   float Evaluate(float time) const;
 
-  const std::vector<Keyframe>& Keys() const { return keys_; }
-  int KeyCount() const { return static_cast<int>(keys_.size()); }
+  std::span<const Keyframe> Keys() const {
+    return longKeys_.empty() ? std::span<const Keyframe>(shortKeys_.data(), static_cast<std::size_t>(count_))
+                             : longKeys_;
+  }
+  int KeyCount() const { return count_; }
   float FirstKeyTime() const;  // 0 with no keys
   float LastKeyTime() const;   // 0 with no keys
   float Length() const;        // last key time - first key time
 
  private:
-  std::vector<Keyframe> keys_;
+  static constexpr int kShortKeys = 3;
+
+  std::array<Keyframe, kShortKeys> shortKeys_{};  // the keys while there are no more than three
+  std::vector<Keyframe> longKeys_;                // all the keys once there are more
+  int count_ = 0;
 };
 
 }  // namespace platform

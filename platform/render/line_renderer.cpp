@@ -4,6 +4,12 @@ namespace platform {
 
 void LineRenderer::SetPositionCount(int count) {
   positions_.resize(static_cast<std::size_t>(count < 0 ? 0 : count), glm::vec3(0));
+  ++positionsVersion_;
+}
+
+std::span<glm::vec3> LineRenderer::EditPositions(int count) {
+  SetPositionCount(count);
+  return positions_;
 }
 
 glm::vec3 LineRenderer::GetPosition(int index) const {
@@ -14,6 +20,7 @@ glm::vec3 LineRenderer::GetPosition(int index) const {
 void LineRenderer::SetPosition(int index, glm::vec3 position) {
   if (index < 0 || index >= PositionCount()) return;
   positions_[static_cast<std::size_t>(index)] = position;
+  ++positionsVersion_;
 }
 
 int LineRenderer::SegmentCount() const {

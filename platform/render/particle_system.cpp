@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/world.h"
 
@@ -14,6 +15,8 @@ struct SpawnPoint {
   glm::vec3 position;
   glm::vec3 direction;
 };
+
+float LifeFraction(const Particle& p) { return p.lifetime > 0 ? p.age / p.lifetime : 1.0f; }
 
 glm::vec3 OutwardOr(glm::vec3 v, glm::vec3 fallback) {
   const float length = glm::length(v);
@@ -77,29 +80,38 @@ void ParticleSystem::OnEnable() {
   if (main.playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(static_cast<float>(world().Clock().deltaTime)); }
-
-void ParticleSystem::Emit(int count) {
-  RandomGenerator& random = world().Get<RandomGenerator>();
-  for (int i = 0; i < count; ++i) Spawn(random);
+void ParticleSystem::Update() {
+  // A system with nothing alive and nothing more to emit has nothing to do until Play or Emit.
+  if (!playing_ && particles_.empty()) return;
+  Simulate(static_cast<float>(world().Clock().deltaTime));
 }
 
-void ParticleSystem::Spawn(RandomGenerator& random) {
-  if (ParticleCount() >= main.maxParticles) return;
-  const SpawnPoint at = ShapePoint(shape, random);
-  Particle p;
-  p.lifetime = main.startLifetime.Draw(random);
-  const float speed = main.startSpeed.Draw(random);
-  p.startSize = main.startSize.Draw(random);
-  p.startColor = main.startColor;
-  ApplyOverLifetime(p);
-  p.position = at.position;
-  p.velocity = at.direction * speed;
-  if (main.simulationSpace == ParticleSimulationSpace::World) {
-    p.position = transform().TransformPoint(p.position);
-    p.velocity = transform().TransformDirection(p.velocity);
+void ParticleSystem::Emit(int count) { SpawnMany(count); }
+
+void ParticleSystem::SpawnMany(std::int64_t count) {
+  if (count <= 0) return;
+  RandomGenerator& random = world().Get<RandomGenerator>();
+  // Where the object stands, asked once for the whole batch: spawning moves no transform.
+  const bool toWorld = main.simulationSpace == ParticleSimulationSpace::World;
+  const glm::mat4 localToWorld = toWorld ? transform().LocalToWorld() : glm::mat4(1);
+  const glm::quat rotation = toWorld ? transform().Rotation() : glm::quat(1, 0, 0, 0);
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (ParticleCount() >= main.maxParticles) break;
+    const SpawnPoint at = ShapePoint(shape, random);
+    Particle p;
+    p.lifetime = main.startLifetime.Draw(random);
+    const float speed = main.startSpeed.Draw(random);
+    p.startSize = main.startSize.Draw(random);
+    p.startColor = main.startColor;
+    ApplyOverLifetime(p);
+    p.position = at.position;
+    p.velocity = at.direction * speed;
+    if (toWorld) {
+      p.position = glm::vec3(localToWorld * glm::vec4(p.position, 1));
+      p.velocity = rotation * p.velocity;
+    }
+    particles_.push_back(p);
   }
-  particles_.push_back(p);
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -130,39 +142,64 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Age(float seconds) {
+  if (particles_.empty()) return;
   const glm::vec3 gravityWorld = kGravity * main.gravityModifier;
   const glm::vec3 gravity = main.simulationSpace == ParticleSimulationSpace::World
                                 ? gravityWorld
                                 : transform().InverseTransformDirection(gravityWorld);
-  std::erase_if(particles_, [&](Particle& p) {
+  // Age and move in place, closing up over the particles whose lifetime is over (order kept).
+  Particle* const first = particles_.data();
+  const std::size_t count = particles_.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    Particle& p = first[i];
     p.age += seconds;
-    if (p.age >= p.lifetime) return true;
+    if (p.age >= p.lifetime) continue;
     p.velocity += gravity * seconds;
     p.position += p.velocity * seconds;
-    ApplyOverLifetime(p);
-    return false;
-  });
+    if (kept != i) first[kept] = p;
+    ++kept;
+  }
+  particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
+  ApplyOverLifetime();
+}
+
+// One pass per module over the packed particles, the module read once.
+void ParticleSystem::ApplyOverLifetime() {
+  if (colorOverLifetime.enabled) {
+    const Gradient gradient = colorOverLifetime.color;
+    for (Particle& p : particles_) p.color = p.startColor * gradient.Evaluate(LifeFraction(p));
+  } else {
+    for (Particle& p : particles_) p.color = p.startColor;
+  }
+  if (sizeOverLifetime.enabled) {
+    const Curve& curve = sizeOverLifetime.size;
+    for (Particle& p : particles_) p.size = p.startSize * curve.Evaluate(LifeFraction(p));
+  } else {
+    for (Particle& p : particles_) p.size = p.startSize;
+  }
 }
 
 void ParticleSystem::ApplyOverLifetime(Particle& p) const {
-  const float t = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
+  const float t = LifeFraction(p);
   p.color = colorOverLifetime.enabled ? p.startColor * colorOverLifetime.color.Evaluate(t) : p.startColor;
   p.size = sizeOverLifetime.enabled ? p.startSize * sizeOverLifetime.size.Evaluate(t) : p.startSize;
 }
 
 void ParticleSystem::EmitOver(float from, float to) {
   if (!emission.enabled) return;
-  RandomGenerator& random = world().Get<RandomGenerator>();
+  // The bursts inside the interval, then what the rate owes; spawned in that order.
+  std::int64_t count = 0;
   for (const ParticleBurst& burst : emission.bursts)
-    if (burst.time >= from && burst.time < to)
-      for (int i = 0; i < burst.count; ++i) Spawn(random);
-
+    if (burst.time >= from && burst.time < to) count += std::max(burst.count, 0);
   const float rate = emission.rateOverTime * emission.rateOverTimeMultiplier;
-  if (!(rate > 0)) return;
-  emitCarry_ += rate * (to - from);
-  const int count = static_cast<int>(std::floor(emitCarry_));
-  emitCarry_ -= static_cast<float>(count);
-  for (int i = 0; i < count; ++i) Spawn(random);
+  if (rate > 0) {
+    emitCarry_ += rate * (to - from);
+    const int owed = static_cast<int>(std::floor(emitCarry_));
+    emitCarry_ -= static_cast<float>(owed);
+    count += owed;
+  }
+  SpawnMany(count);
 }
 
 glm::mat4 ParticleSystem::SimulationToWorld() const {
@@ -172,14 +209,15 @@ glm::mat4 ParticleSystem::SimulationToWorld() const {
 Bounds ParticleSystem::WorldBounds() const {
   if (particles_.empty()) return {transform().Position(), glm::vec3(0)};
   const glm::mat4 toWorld = SimulationToWorld();
-  std::vector<glm::vec3> points;
-  points.reserve(particles_.size());
+  glm::vec3 lo = glm::vec3(toWorld * glm::vec4(particles_.front().position, 1)), hi = lo;
   float largest = 0;
   for (const Particle& p : particles_) {
-    points.push_back(glm::vec3(toWorld * glm::vec4(p.position, 1)));
+    const glm::vec3 at = glm::vec3(toWorld * glm::vec4(p.position, 1));
+    lo = glm::min(lo, at);
+    hi = glm::max(hi, at);
     largest = std::max(largest, std::abs(p.size));
   }
-  return Expanded(BoundsOfPoints(points), largest * 0.5f);
+  return Expanded(Bounds::FromMinMax(lo, hi), largest * 0.5f);
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 // Play() starts emitting; Stop() stops emitting and lets live particles finish their lifetime;
 // Clear() removes them; Emit(n) spawns n at once whatever the state. Turning the emission module
 // off also stops new particles without touching live ones.
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -136,8 +137,11 @@ class ParticleSystem : public Renderer {
   // Emission over the cycle interval [from, to): rate and bursts.
   void EmitOver(float from, float to);
   void ReserveForCycle();
-  void Spawn(RandomGenerator& random);
+  // Spawns `count` particles one after another, stopping at the cap.
+  void SpawnMany(std::int64_t count);
+  // Colour and size from the age: of one particle, and of all of them.
   void ApplyOverLifetime(Particle& p) const;
+  void ApplyOverLifetime();
 
   std::vector<Particle> particles_;
   bool playing_ = false;

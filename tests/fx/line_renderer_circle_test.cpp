@@ -74,5 +74,21 @@ TEST_F(LineCircle, ACopiedRingShapesItsOwnLine) {
   ExpectCircle(*line, 40, 2.0f);
 }
 
+TEST_F(LineCircle, AWriteRebuildsALineChangedBehindItsBackOrReplaced) {
+  line->SetPosition(3, {9, 9, 9});
+  circle->SetLineWitdh(0.3f);  // the radius and count are unchanged, the line is not
+  ExpectCircle(*line, 40, 2.0f);
+
+  line->SetPositionCount(7);
+  circle->SetRadius(2);
+  ExpectCircle(*line, 40, 2.0f);
+
+  world.DestroyImmediate(*line);
+  auto* replacement = object->AddComponent<platform::LineRenderer>();
+  circle->SetLineWitdh(0.4f);
+  ExpectCircle(*replacement, 40, 2.0f);
+  EXPECT_FLOAT_EQ(replacement->widthMultiplier, 0.4f);
+}
+
 }  // namespace
 }  // namespace clackworks

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/headless_world.h"
 
 using namespace platform;
@@ -68,6 +70,32 @@ TEST_F(Line, WidthAndColourRunFromStartToEnd) {
   EXPECT_FLOAT_EQ(line->WidthAt(0.5f), 1.0f);
   EXPECT_FLOAT_EQ(line->WidthAt(7), 1.5f);
   EXPECT_EQ(line->ColorAt(0.5f), glm::vec4(0.5f, 0, 0.5f, 0.5f));
+}
+
+TEST_F(Line, EveryWriteOfThePositionsMovesTheVersion) {
+  const std::vector<std::function<void()>> writes = {
+      [&] { line->SetPositionCount(3); },
+      [&] {
+        line->SetPosition(1, {1, 2, 3});
+      },
+      [&] {
+        line->SetPositions({{1, 0, 0}, {2, 0, 0}});
+      },
+      [&] {
+        line->EditPositions(4)[3] = {4, 0, 0};
+      },
+  };
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::uint64_t before = line->PositionsVersion();
+    writes[i]();
+    EXPECT_NE(line->PositionsVersion(), before);
+  }
+  EXPECT_EQ(line->Positions(), (std::vector<glm::vec3>{{1, 0, 0}, {2, 0, 0}, {0, 0, 0}, {4, 0, 0}}));
+  const std::uint64_t settled = line->PositionsVersion();
+  line->widthMultiplier = 3;
+  (void)line->Positions();
+  EXPECT_EQ(line->PositionsVersion(), settled);
 }
 
 }  // namespace

@@ -176,4 +176,41 @@ TEST_F(Particles, TheSameSeedGivesTheSameParticles) {
   EXPECT_NE(run(3), run(4));
 }
 
+TEST_F(Particles, WorldSpaceParticlesStartWhereTheTurnedObjectStandsAndFlyAlongItsTurn) {
+  SceneObject* parent = world.Create("parent");
+  parent->transform().SetPosition({1, 2, 3});
+  parent->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  ParticleSystem* ps = Make(0);
+  ps->transform().SetParent(&parent->transform(), false);
+  ps->transform().SetLocalPosition({0, 0, 2});
+  ps->main.simulationSpace = ParticleSimulationSpace::World;
+  ps->main.startSpeed = 3;
+  ps->shape.enabled = false;  // from the centre along local +z
+  ps->Emit(3);
+  ASSERT_EQ(ps->ParticleCount(), 3);
+  for (const Particle& p : ps->Particles()) {
+    EXPECT_EQ(p.position, ps->transform().Position());
+    EXPECT_EQ(p.velocity, ps->transform().TransformDirection({0, 0, 3}));
+    EXPECT_NEAR(p.velocity.x, 3.0f, 1e-5f);  // a quarter turn about y carries +z to +x
+  }
+}
+
+TEST_F(Particles, AFinishedSystemStillAgesWhatEmitAdds) {
+  ParticleSystem* ps = Make(0, 0.2f);
+  ps->main.loop = false;
+  ps->main.duration = 0.1f;
+  ps->emission.bursts.push_back({0.0f, 2});
+  world.Seconds(0.5);
+  ASSERT_FALSE(ps->IsPlaying());
+  ASSERT_EQ(ps->ParticleCount(), 0);
+
+  ps->Emit(3);
+  world.Seconds(0.1);
+  ASSERT_EQ(ps->ParticleCount(), 3);
+  EXPECT_GT(ps->Particles()[0].age, 0.05f);
+  world.Seconds(0.2);
+  EXPECT_EQ(ps->ParticleCount(), 0);
+  EXPECT_FALSE(ps->IsPlaying());
+}
+
 }  // namespace
