@@ -87,21 +87,13 @@ void HudTidy::TakePlaceNear(glm::vec2 at) {
 }
 
 void HudTidy::LateUpdate() {
-  // Gone amounts keep their entries (and their places in the grid), skipped, until they are
-  // half of the list: then it closes up and the grid is made again.
-  std::size_t gone = 0;
-  for (const Shown& s : shown_) gone += !s.item;
-  if (gone * 2 > shown_.size()) {
-    std::erase_if(shown_, [](const Shown& s) { return !s.item; });
-    gridBuilt_ = false;
-  }
   lanesMapped_ = false;
   // The known amounts come in the order they were shown, so each is met at `next`; only the
   // entries from `next` on are searched for the others (those before it were met already).
   const std::vector<platform::Transform*>& children = transform().Children();
-  std::size_t next = 0;
+  std::size_t next = 0, gone = 0;
   for (platform::Transform* child : children) {
-    while (next < shown_.size() && !shown_[next].item) ++next;
+    for (; next < shown_.size() && !shown_[next].item; ++next) ++gone;
     if (next < shown_.size() && shown_[next].child == child) {
       ++next;
       continue;
@@ -119,6 +111,13 @@ void HudTidy::LateUpdate() {
     LiftToLane(*item, at);
     shown_.push_back({item, child, at});
     AddToGrid(static_cast<std::uint32_t>(shown_.size() - 1));
+  }
+  // Gone amounts keep their entries (and their places in the grid), skipped, until the walk finds
+  // them half of the list: then it closes up, and the grid is made again when next needed.
+  for (std::size_t i = next; i < shown_.size(); ++i) gone += !shown_[i].item;
+  if (gone * 2 > shown_.size()) {
+    std::erase_if(shown_, [](const Shown& s) { return !s.item; });
+    gridBuilt_ = false;
   }
 }
 
