@@ -15,17 +15,23 @@ constexpr std::uint32_t kNone = UINT32_MAX;
 
 }  // namespace
 
-void HudTidy::LiftToLane(UIHudItem& item, glm::vec2 at) const {
+void HudTidy::LiftToLane(UIHudItem& item, glm::vec2 at) {
   platform::RectTransform* text = item.text ? platform::RectTransformOf(item.text->sceneObject()) : nullptr;
   if (!text || lanes.empty()) return;
-  const Lane* row = &lanes.front();
+  if (!lanesMapped_) {  // nothing moves the camera while the amounts are tidied: once a frame
+    lanesMapped_ = true;
+    laneCanvas_.clear();
+    for (const Lane& lane : lanes)
+      laneCanvas_.push_back(
+          {UIGame::WorldToCanvas({0, lane.pivotY, 0}).y, UIGame::WorldToCanvas({0, lane.laneY, 0}).y});
+  }
+  const Lane* row = &laneCanvas_.front();
   float nearest = 1e30f;
-  for (const Lane& lane : lanes) {
-    const float distance = std::abs(UIGame::WorldToCanvas({0, lane.pivotY, 0}).y - at.y);
+  for (const Lane& lane : laneCanvas_) {
+    const float distance = std::abs(lane.pivotY - at.y);
     if (distance < nearest) nearest = distance, row = &lane;
   }
-  const float laneY = UIGame::WorldToCanvas({0, row->laneY, 0}).y;
-  text->SetAnchoredPosition({text->AnchoredPosition().x, laneY - at.y});
+  text->SetAnchoredPosition({text->AnchoredPosition().x, row->laneY - at.y});
 }
 
 // Two points nearer than the reach on both axes lie in the same or neighbouring cells. A point
@@ -48,7 +54,8 @@ void HudTidy::BuildGrid(std::size_t room) {
   gridBuilt_ = true;
   heads_.assign(std::bit_ceil(std::max<std::size_t>(2 * room, 16)), kNone);
   links_.clear();
-  for (std::uint32_t i = 0; i < shown_.size(); ++i) AddToGrid(i);
+  for (std::uint32_t i = 0; i < shown_.size(); ++i)
+    if (shown_[i].item) AddToGrid(i);
 }
 
 void HudTidy::AddToGrid(std::uint32_t index) {
@@ -80,14 +87,14 @@ void HudTidy::TakePlaceNear(glm::vec2 at) {
 }
 
 void HudTidy::LateUpdate() {
-  std::erase_if(shown_, [](const Shown& s) { return !s.item; });
-  gridBuilt_ = false;
+  lanesMapped_ = false;
   // The known amounts come in the order they were shown, so each is met at `next`; only the
   // entries from `next` on are searched for the others (those before it were met already).
   const std::vector<platform::Transform*>& children = transform().Children();
-  std::size_t next = 0;
+  std::size_t next = 0, gone = 0;
   for (platform::Transform* child : children) {
-    if (next < shown_.size() && shown_[next].child == child && shown_[next].item) {
+    for (; next < shown_.size() && !shown_[next].item; ++next) ++gone;
+    if (next < shown_.size() && shown_[next].child == child) {
       ++next;
       continue;
     }
@@ -99,11 +106,18 @@ void HudTidy::LateUpdate() {
       continue;
     const platform::RectTransform* rect = platform::RectTransformOf(child->sceneObject());
     const glm::vec2 at = rect ? rect->AnchoredPosition() : glm::vec2(0);
-    if (!gridBuilt_) BuildGrid(shown_.size() + children.size());
+    if (!gridBuilt_ || 2 * (shown_.size() + 1) > heads_.size()) BuildGrid(shown_.size() + children.size());
     TakePlaceNear(at);
     LiftToLane(*item, at);
     shown_.push_back({item, child, at});
     AddToGrid(static_cast<std::uint32_t>(shown_.size() - 1));
+  }
+  // Gone amounts keep their entries (and their places in the grid), skipped, until the walk finds
+  // them half of the list: then it closes up, and the grid is made again when next needed.
+  for (std::size_t i = next; i < shown_.size(); ++i) gone += !shown_[i].item;
+  if (gone * 2 > shown_.size()) {
+    std::erase_if(shown_, [](const Shown& s) { return !s.item; });
+    gridBuilt_ = false;
   }
 }
 

@@ -7,7 +7,7 @@
 //     spheres swing on through that point; each amount's text is lifted to its row's lane, a
 //     line just above the highest the row's spheres reach, so the spheres never pass over it.
 // A frame costs one walk over the HUD's children; a new amount looks only at the amounts in the
-// grid cells (one reach wide) around its own.
+// grid cells (one reach wide) around its own. The grid is kept from frame to frame.
 #include <cstdint>
 #include <vector>
 
@@ -39,7 +39,7 @@ class HudTidy : public platform::Component {
     const platform::Transform* child;  // the item's object, met again among the children
     glm::vec2 at;
   };
-  void LiftToLane(UIHudItem& item, glm::vec2 at) const;
+  void LiftToLane(UIHudItem& item, glm::vec2 at);
   // Removes the amounts within reach of `at` that are older than the newest, in the order shown.
   void TakePlaceNear(glm::vec2 at);
   void BuildGrid(std::size_t room);
@@ -47,10 +47,13 @@ class HudTidy : public platform::Component {
   std::uint32_t Bucket(std::int64_t x, std::int64_t y) const;
   bool CellOf(glm::vec2 at, std::int64_t& x, std::int64_t& y) const;
 
-  std::vector<Shown> shown_;  // oldest first
+  std::vector<Shown> shown_;  // oldest first; a gone one reads null until the list closes up
   // The grid: a chained hash of cells, one head per bucket and one link per shown amount.
   std::vector<std::uint32_t> heads_, links_, near_;
   bool gridBuilt_ = false;
+  // The lanes in canvas units, mapped once in a frame that shows a new amount.
+  std::vector<Lane> laneCanvas_;
+  bool lanesMapped_ = false;
 };
 
 }  // namespace clackworks::content

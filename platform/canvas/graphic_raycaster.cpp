@@ -5,6 +5,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/raycast_targets.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/core/world.h"
 
@@ -28,13 +29,15 @@ bool TakesPointer(const Graphic& graphic, glm::vec2 screenPoint) {
 }
 
 // Draw order backwards, walked in place: children last to first, then the object's own
-// graphics last to first. Stops when `visit` returns false (and returns false then).
-template <class Visit> bool FrontToBackUnder(const Transform& at, Visit& visit) {
+// graphics last to first. Only the transforms that hold a raycast target are entered: nothing
+// else can take the pointer. Stops when `visit` returns false (and returns false then).
+template <class Visit>
+bool FrontToBackUnder(const Transform& at, const RaycastTargets& targets, Visit& visit) {
   const SceneObject& object = at.sceneObject();
   if (!object.ActiveInHierarchy()) return true;
   const std::vector<Transform*>& children = at.Children();
   for (auto child = children.rbegin(); child != children.rend(); ++child)
-    if (!FrontToBackUnder(**child, visit)) return false;
+    if (targets.Holds(**child) && !FrontToBackUnder(**child, targets, visit)) return false;
   const auto& components = object.Components();
   for (auto component = components.rbegin(); component != components.rend(); ++component) {
     Graphic* graphic = ComponentAs<Graphic>(component->get());
@@ -43,10 +46,19 @@ template <class Visit> bool FrontToBackUnder(const Transform& at, Visit& visit) 
   return true;
 }
 
-// Calls `visit` front to back until it returns false.
+// Calls `visit` front to back, over the graphics that may take the pointer, until it returns
+// false.
 template <class Visit> void FrontToBack(const std::vector<Canvas*>& canvases, Visit&& visit) {
-  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
-    if ((*canvas)->IsActiveAndEnabled() && !FrontToBackUnder((*canvas)->transform(), visit)) return;
+  if (canvases.empty()) return;
+  const World& world = canvases.front()->world();
+  RaycastTargets* targets = world.Find<RaycastTargets>();
+  if (!targets || targets->Graphics().empty()) return;
+  targets->FindHolders(world);
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    const Transform& root = (*canvas)->transform();
+    if ((*canvas)->IsActiveAndEnabled() && targets->Holds(root) && !FrontToBackUnder(root, *targets, visit))
+      return;
+  }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 // active, enabled graphics count.
 //
 // Raycast: the topmost graphic whose rectangle holds the screen point, among those that are
-// raycast targets and not below a canvas group that lets the pointer through.
+// raycast targets and not below a canvas group that lets the pointer through. Only the parts of
+// the canvases that hold a raycast target are walked (raycast_targets.h), so a canvas full of
+// labels that never take the pointer costs nothing here.
 #include <vector>
 
 #include <glm/glm.hpp>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "platform/canvas/canvas.h"
 #include "platform/core/scene_object.h"
@@ -10,8 +11,19 @@
 namespace platform {
 namespace {
 
+// The transform as a rectangle transform, or nullptr. Every layout asks this of each parent up
+// the chain, and nearly every transform is one of the two engine classes: those are told at once
+// by their type's record; anything else (or another copy of a record) asks the type table.
+RectTransform* AsRect(Transform* transform) {
+  if (!transform) return nullptr;
+  const std::type_info& type = typeid(*transform);
+  if (&type == &typeid(RectTransform)) return static_cast<RectTransform*>(transform);
+  if (&type == &typeid(Transform)) return nullptr;
+  return ComponentAs<RectTransform>(transform);
+}
+
 platform::Rect ParentRect(const Transform& self) {
-  if (const auto* parent = dynamic_cast<const RectTransform*>(self.Parent())) return parent->Rect();
+  if (const auto* parent = AsRect(self.Parent())) return parent->Rect();
   return {};  // a plain parent: a point at its origin
 }
 
@@ -68,14 +80,14 @@ void RectTransform::WriteLocal() const {
 }
 
 void RectTransform::SyncChain() const {
-  if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) parent->SyncChain();
+  if (const auto* parent = AsRect(Parent())) parent->SyncChain();
   Absorb();
   WriteLocal();
 }
 
 void RectTransform::SyncChildren() const {
   for (Transform* child : Children()) {
-    if (const auto* rect = dynamic_cast<const RectTransform*>(child)) {
+    if (const auto* rect = AsRect(child)) {
       rect->Absorb();
       rect->WriteLocal();
       rect->SyncChildren();
@@ -174,9 +186,7 @@ platform::Rect RectTransform::CanvasRect() const {
   return Bounds(corners);
 }
 
-RectTransform* RectTransformOf(const SceneObject& object) {
-  return dynamic_cast<RectTransform*>(&object.transform());
-}
+RectTransform* RectTransformOf(const SceneObject& object) { return AsRect(&object.transform()); }
 
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
                                         glm::vec2& localPoint) {

@@ -45,7 +45,9 @@ void DescribeGraphic(Graphic& graphic, Inspector& in) {
   glm::vec4 color = graphic.Color();
   in.Field("color", color);
   graphic.SetColor(color);
-  in.Field("raycastTarget", graphic.raycastTarget);
+  bool raycastTarget = graphic.raycastTarget;
+  in.Field("raycastTarget", raycastTarget);
+  graphic.raycastTarget = raycastTarget;
 }
 
 }  // namespace
