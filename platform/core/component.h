@@ -36,7 +36,7 @@ class Component : public Object {
 
   SceneObject& sceneObject() const { return *owner_; }
   Transform& transform() const { return *transform_; }
-  World& world() const;
+  World& world() const { return *world_; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -90,8 +90,10 @@ class Component : public Object {
   using Cloner = Component* (*)(const Component&);
 
   SceneObject* owner_ = nullptr;
-  // The owner's transform and whether the owner is active in the hierarchy, kept here so that
-  // the per-frame checks and lookups read the component alone (the scene object updates both).
+  // The owner's world and transform and whether the owner is active in the hierarchy, kept here
+  // so that the per-frame checks and lookups read the component alone (the scene object updates
+  // them).
+  World* world_ = nullptr;
   Transform* transform_ = nullptr;
   Cloner clone_ = nullptr;
   bool ownerActive_ = true;

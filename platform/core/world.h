@@ -111,7 +111,7 @@ class World {
   struct PendingDestroy;
 
   SceneObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
-                            SceneObject::Cloner transformClone);
+                            SceneObject::Cloner transformClone, TypeId concrete);
   SceneObject* CopyTree(const SceneObject& original, Transform* parent);
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
@@ -130,7 +130,9 @@ class World {
   void RunUpdates(component_types::Step step);
   void RunEndOfFrame();
   void CompactComponentLists();
-  void NoteDead(const Component& component);  // its lists need compacting at the end of the frame
+  void NoteDead(const Component& component);
+  void NoteDestroyed(Component& component);  // sets its flag; notes one that never started
+  void DropDeadFromPendingStart();           // its lists need compacting at the end of the frame
 
   // Components by type (world_types.cpp): for each type asked about, its live components in
   // creation order, kept up to date as components are added; destroyed ones stay until the end
@@ -182,6 +184,7 @@ class World {
   // next pass looks only at the ones after them.
   std::vector<Component*> pendingStart_;
   std::size_t inactiveStarts_ = 0;
+  bool unstartedDied_ = false;  // a component destroyed before its Start may be in pendingStart_
   // Counts enabled changes and activity changes in the hierarchy. (Waking needs no count of its
   // own: a waiting component left unwoken had an inactive object, and it wakes only through an
   // activity change; new components wake before any start pass sees them.)
@@ -252,7 +255,7 @@ template <class S> S& Service() { return World::Current().Get<S>(); }
 template <class TTransform> SceneObject* World::CreateWith(std::string name, Transform* parent) {
   static_assert(std::is_base_of_v<Transform, TTransform>);
   return CreateObject(std::move(name), parent, std::make_unique<TTransform>(),
-                      SceneObject::ClonerOf<TTransform>());
+                      SceneObject::ClonerOf<TTransform>(), component_types::ConcreteIdOf<TTransform>());
 }
 
 template <class F> auto World::Build(F&& build) {

@@ -10,7 +10,8 @@
 namespace platform {
 
 void World::Register(Component* component) {
-  component->concreteType_ = component_types::ConcreteIdOf(typeid(*component));
+  if (component->concreteType_ == kNoTypeId)
+    component->concreteType_ = component_types::ConcreteIdOf(typeid(*component));
   component->worldIndex_ = components_.size();
   components_.push_back(component);
   pendingStart_.push_back(component);
@@ -152,7 +153,7 @@ void World::DestroyTree(SceneObject& root) {
     }
   for (auto& ref : *doomed)
     if (Component* component = ref.get(); component && !component->destroyed_) {
-      component->destroyed_ = true;
+      NoteDestroyed(*component);
       if (component->awoken_) component->OnDestroy();
     }
   root.transform().Unlink();
@@ -166,7 +167,7 @@ void World::DestroyTree(SceneObject& root) {
         ++componentHoles_;
         firstComponentHole_ = std::min(firstComponentHole_, component->worldIndex_);
       }
-      component->destroyed_ = true;
+      NoteDestroyed(*component);
       component->MarkDestroyed();
     }
     object->MarkDestroyed();
@@ -187,7 +188,7 @@ void World::DestroyComponent(Component& component) {
   Disable(component);
   StopRoutines(component);
   CancelInvokes(component);
-  component.destroyed_ = true;
+  NoteDestroyed(component);
   if (component.awoken_) component.OnDestroy();
   if (component.worldIndex_ < components_.size() && components_[component.worldIndex_] == &component) {
     components_[component.worldIndex_] = nullptr;
@@ -203,6 +204,25 @@ void World::DestroyComponent(Component& component) {
     componentGraveyard_.push_back(std::move(*it));
     owned.erase(it);
   }
+}
+
+void World::NoteDestroyed(Component& component) {
+  component.destroyed_ = true;
+  if (!component.started_) unstartedDied_ = true;  // it may still wait in pendingStart_
+}
+
+void World::DropDeadFromPendingStart() {
+  // Those found inactive by the last start pass stay so, less the dead among them.
+  std::size_t kept = 0, keptInactive = 0;
+  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* component = pendingStart_[i];
+    if (component->destroyed_) continue;
+    if (i < inactiveStarts_) ++keptInactive;
+    pendingStart_[kept++] = component;
+  }
+  pendingStart_.resize(kept);
+  inactiveStarts_ = keptInactive;
+  unstartedDied_ = false;
 }
 
 void World::RunEndOfFrame() {
@@ -234,10 +254,7 @@ void World::RunEndOfFrame() {
   }
   SweepRoutines();
   if (auto* debugDraw = Find<DebugDraw>()) debugDraw->Clear();  // drawn by the renderer already
-  if (listsHaveDead_) {
-    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
-    inactiveStarts_ = 0;  // the kept ones moved: the next pass looks at them all again
-  }
+  if (unstartedDied_) DropDeadFromPendingStart();
   CompactComponentLists();
   graveyard_.clear();
   componentGraveyard_.clear();

@@ -86,6 +86,33 @@ TEST_F(Lifecycle, LongWaitingComponentsStartInCreationOrderWhenTheyBecomeActive)
   EXPECT_EQ(journal, expected);
 }
 
+// The start step remembers which waiting components it found inactive; destroying some of them
+// and a never-started active one leaves the rest waiting, in order, and a component made right
+// after that frame still starts on its first frame.
+TEST_F(Lifecycle, DestroyingWaitingComponentsKeepsTheOthersWaitingInOrder) {
+  auto* parent = world.Create("parent");
+  parent->SetActive(false);
+  MakeRecorded(world, journal, "a", &parent->transform());
+  SceneObject* doomed = MakeRecorded(world, journal, "b", &parent->transform());
+  MakeRecorded(world, journal, "c", &parent->transform());
+  world.Frames(2);
+  world.DestroyImmediate(*doomed);
+  world.DestroyImmediate(*MakeRecorded(world, journal, "gone"));  // never started
+  world.Frames(1);
+  journal.clear();
+  MakeRecorded(world, journal, "d");
+  world.Frames(1);
+  EXPECT_EQ(journal, (Journal{"d:Awake", "d:OnEnable", "d:Start", "d:Update", "d:LateUpdate"}));
+  journal.clear();
+
+  parent->SetActive(true);
+  world.Frames(1);
+  const Journal expected{"a:Awake",  "a:OnEnable",   "c:Awake",      "c:OnEnable",
+                         "a:Start",  "c:Start",      "a:Update",     "c:Update",
+                         "d:Update", "a:LateUpdate", "c:LateUpdate", "d:LateUpdate"};
+  EXPECT_EQ(journal, expected);
+}
+
 TEST_F(Lifecycle, DisabledComponentAwakesButNeitherEnablesNorStartsUntilEnabled) {
   auto* object = world.Create("d");
   auto* r = object->AddComponent<Recorder>([&](Recorder& rec) {
