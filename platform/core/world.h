@@ -8,6 +8,7 @@
 //   1 time   2 input snapshot   3 physics   4 pointer notifications (UI, then colliders)
 //   5 Start  6 Update   7 routines and delayed calls   8 tweens   9 LateUpdate
 //   10 render and sound   11 end of frame: destruction, scene loads
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -130,9 +131,22 @@ class World {
   void RunUpdates(component_types::Step step);
   void RunEndOfFrame();
   void CompactComponentLists();
+  // Destruction's book-keeping: NoteDestroyed sets the flag (and notes one that never started);
+  // NoteDead notes that the lists need compacting at the end of the frame.
+  void NoteDestroyed(Component& component);
   void NoteDead(const Component& component);
-  void NoteDestroyed(Component& component);  // sets its flag; notes one that never started
-  void DropDeadFromPendingStart();           // its lists need compacting at the end of the frame
+  // Whether `component` is among those NoteDead saw (once sorted, at the end of the frame). A
+  // filter of bits by address answers most of the living at once.
+  static std::size_t DeadBit(const Component* component) {
+    return static_cast<std::size_t>(
+        (reinterpret_cast<std::uintptr_t>(component) >> 4) * 0x9E3779B97F4A7C15ull >> (64 - kDeadFilterBits));
+  }
+  bool DiedSinceCompaction(const Component* component) const {
+    const std::size_t bit = DeadBit(component);
+    return (deadFilter_[bit / 64] >> (bit % 64) & 1) != 0 &&
+           std::binary_search(deadSinceCompaction_.begin(), deadSinceCompaction_.end(), component);
+  }
+  void DropDeadFromPendingStart();
 
   // Components by type (world_types.cpp): for each type asked about, its live components in
   // creation order, kept up to date as components are added; destroyed ones stay until the end
@@ -206,8 +220,11 @@ class World {
   // leaves the untouched front of the lists alone.
   std::size_t firstObjectHole_ = SIZE_MAX;
   std::size_t firstComponentHole_ = SIZE_MAX;
-  std::vector<TypeId> deadTypes_;                        // the classes of what was destroyed since
-  std::size_t firstDeadIndex_ = SIZE_MAX;                // the lowest world index among them
+  std::vector<TypeId> deadTypes_;                      // the classes of what was destroyed since
+  std::size_t firstDeadIndex_ = SIZE_MAX;              // the lowest world index among them
+  std::vector<const Component*> deadSinceCompaction_;  // what was destroyed since
+  static constexpr int kDeadFilterBits = 12;
+  std::uint64_t deadFilter_[(1u << kDeadFilterBits) / 64] = {};  // a bit set by each of them
   std::uint64_t emptyStepsSeen_ = 0;                     // component_types::EmptyStepMarks() at the last one
   std::vector<std::unique_ptr<SceneObject>> graveyard_;  // destroyed, freed at the end of the frame
   std::vector<std::unique_ptr<Component>> componentGraveyard_;

@@ -216,7 +216,7 @@ void World::DropDeadFromPendingStart() {
   std::size_t kept = 0, keptInactive = 0;
   for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* component = pendingStart_[i];
-    if (component->destroyed_) continue;
+    if (DiedSinceCompaction(component)) continue;
     if (i < inactiveStarts_) ++keptInactive;
     pendingStart_[kept++] = component;
   }
@@ -254,7 +254,6 @@ void World::RunEndOfFrame() {
   }
   SweepRoutines();
   if (auto* debugDraw = Find<DebugDraw>()) debugDraw->Clear();  // drawn by the renderer already
-  if (unstartedDied_) DropDeadFromPendingStart();
   CompactComponentLists();
   graveyard_.clear();
   componentGraveyard_.clear();
