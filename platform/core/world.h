@@ -194,16 +194,16 @@ class World {
   std::vector<Component*> components_;
   std::size_t componentHoles_ = 0;
   // Created and not started yet, in creation order. The first `inactiveStarts_` of them were
-  // found inactive by the last start pass; they stay so until `activityChanges_` moves, so the
+  // found inactive by the last start pass; they stay so until `waitingMayStart_` is set, so the
   // next pass looks only at the ones after them.
   std::vector<Component*> pendingStart_;
   std::size_t inactiveStarts_ = 0;
   bool unstartedDied_ = false;  // a component destroyed before its Start may be in pendingStart_
-  // Counts enabled changes and activity changes in the hierarchy. (Waking needs no count of its
-  // own: a waiting component left unwoken had an inactive object, and it wakes only through an
-  // activity change; new components wake before any start pass sees them.)
-  std::uint64_t activityChanges_ = 0;
-  std::uint64_t activityChangesAtStarts_ = 0;
+  // Set when a component not started yet is enabled or disabled or its object's activity in the
+  // hierarchy changes. (Waking needs no mark of its own: a waiting component left unwoken had an
+  // inactive object, and it wakes only through an activity change; new components wake before
+  // any start pass sees them.)
+  bool waitingMayStart_ = false;
   // The components whose class has the step (Update, LateUpdate), in creation order.
   std::vector<Component*> stepLists_[2];
   mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // indexed by QueryIdOf<T>()

@@ -33,7 +33,7 @@ void World::Wake(Component* component) {
 }
 
 void World::NotifyEnabledChange(Component& component) {
-  ++activityChanges_;
+  if (!component.started_) waitingMayStart_ = true;
   if (!component.awoken_ || !component.sceneObject().ActiveInHierarchy()) return;
   if (component.enabled_) Wake(&component);
   else Disable(component);
@@ -63,7 +63,6 @@ void World::RefreshActivity(SceneObject& root) {
     const bool active = object->activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy_);
     if (active != object->activeInHierarchy_) {
       object->SetActiveInHierarchy(active);
-      ++activityChanges_;
       changed->push_back(object);
     }
   }
@@ -71,6 +70,7 @@ void World::RefreshActivity(SceneObject& root) {
     // Components are added to while steps run; index so that the walk survives that.
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
       Component* component = object->components_[i].get();
+      if (!component->started_) waitingMayStart_ = true;
       if (component->destroyed_) continue;
       if (!object->activeInHierarchy_) {
         Disable(*component);
@@ -87,9 +87,8 @@ void World::RefreshActivity(SceneObject& root) {
 void World::RunStarts() {
   // Starts may create components; those start in this same pass. A component that cannot start
   // yet keeps its place; the ones still inactive since the last pass are not asked again.
-  const std::uint64_t changes = activityChanges_;
-  std::size_t kept =
-      changes == activityChangesAtStarts_ ? std::min(inactiveStarts_, pendingStart_.size()) : 0;
+  std::size_t kept = waitingMayStart_ ? 0 : std::min(inactiveStarts_, pendingStart_.size());
+  waitingMayStart_ = false;  // what the starts below change is looked at by the next pass
   for (std::size_t i = kept; i < pendingStart_.size(); ++i) {
     Component* component = pendingStart_[i];
     if (!component || component->destroyed_ || component->started_) continue;
@@ -102,7 +101,6 @@ void World::RunStarts() {
   }
   pendingStart_.resize(kept);
   inactiveStarts_ = kept;
-  activityChangesAtStarts_ = changes;
 }
 
 void World::RunUpdates(component_types::Step step) {
