@@ -99,6 +99,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable was called and OnDisable not yet
   bool destroyed_ = false;
+  bool waiting_ = false;            // found unable to start by the last start pass, which keeps it waiting
   std::uint32_t routineCount_ = 0;  // routines and delayed calls the world holds for it
   std::uint32_t invokeCount_ = 0;
   TypeId concreteType_ = kNoTypeId;  // its own class; set when attached to an object

@@ -199,9 +199,9 @@ class World {
   std::vector<Component*> pendingStart_;
   std::size_t inactiveStarts_ = 0;
   bool unstartedDied_ = false;  // a component destroyed before its Start may be in pendingStart_
-  // Set when a component not started yet is enabled or disabled or its object's activity in the
-  // hierarchy changes. (Waking needs no mark of its own: a waiting component left unwoken had an
-  // inactive object, and it wakes only through an activity change; new components wake before
+  // Set when a waiting component (one the last start pass kept) is enabled or disabled or its
+  // object's activity in the hierarchy changes. (Waking needs no mark of its own: a waiting component left
+  // unwoken had an inactive object, and it wakes only through an activity change; new components wake before
   // any start pass sees them.)
   bool waitingMayStart_ = false;
   // The components whose class has the step (Update, LateUpdate), in creation order.

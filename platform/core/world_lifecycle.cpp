@@ -33,7 +33,7 @@ void World::Wake(Component* component) {
 }
 
 void World::NotifyEnabledChange(Component& component) {
-  if (!component.started_) waitingMayStart_ = true;
+  if (component.waiting_) waitingMayStart_ = true;
   if (!component.awoken_ || !component.sceneObject().ActiveInHierarchy()) return;
   if (component.enabled_) Wake(&component);
   else Disable(component);
@@ -70,7 +70,7 @@ void World::RefreshActivity(SceneObject& root) {
     // Components are added to while steps run; index so that the walk survives that.
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
       Component* component = object->components_[i].get();
-      if (!component->started_) waitingMayStart_ = true;
+      if (component->waiting_) waitingMayStart_ = true;
       if (component->destroyed_) continue;
       if (!object->activeInHierarchy_) {
         Disable(*component);
@@ -93,9 +93,11 @@ void World::RunStarts() {
     Component* component = pendingStart_[i];
     if (!component || component->destroyed_ || component->started_) continue;
     if (!component->IsActiveAndEnabled()) {
+      component->waiting_ = true;
       pendingStart_[kept++] = component;
       continue;
     }
+    component->waiting_ = false;
     component->started_ = true;
     component->Start();
   }
