@@ -6,8 +6,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/core/object_memory.h"
-
 namespace platform {
 
 struct Keyframe {
@@ -36,17 +34,14 @@ class Curve {
 
   float Evaluate(float time) const;
 
-  // The keys' memory comes from the store of object memory: curves come and go with the
-  // components that own them.
-  using KeyList = std::vector<Keyframe, object_memory::Allocator<Keyframe>>;
-  const KeyList& Keys() const { return keys_; }
+  const std::vector<Keyframe>& Keys() const { return keys_; }
   int KeyCount() const { return static_cast<int>(keys_.size()); }
   float FirstKeyTime() const;  // 0 with no keys
   float LastKeyTime() const;   // 0 with no keys
   float Length() const;        // last key time - first key time
 
  private:
-  KeyList keys_;
+  std::vector<Keyframe> keys_;
 };
 
 }  // namespace platform
