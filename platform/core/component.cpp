@@ -4,8 +4,6 @@
 
 namespace platform {
 
-World& Component::world() const { return owner_->world(); }
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

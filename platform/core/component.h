@@ -36,7 +36,7 @@ class Component : public Object {
 
   SceneObject& sceneObject() const { return *owner_; }
   Transform& transform() const { return *transform_; }
-  World& world() const;
+  World& world() const { return *world_; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -89,22 +89,26 @@ class Component : public Object {
   friend class SceneObject;
   using Cloner = Component* (*)(const Component&);
 
-  SceneObject* owner_ = nullptr;
-  // The owner's transform and whether the owner is active in the hierarchy, kept here so that
-  // the per-frame checks and lookups read the component alone (the scene object updates both).
-  Transform* transform_ = nullptr;
-  Cloner clone_ = nullptr;
+  // What the per-frame steps check first, so that it shares the start of the object with the
+  // pointer to the class's routines. ownerActive_ is the owner's active-in-hierarchy flag, kept
+  // here (and the owner's world and transform below) so that the per-frame checks and lookups
+  // read the component alone; the scene object updates them.
   bool ownerActive_ = true;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable was called and OnDisable not yet
   bool destroyed_ = false;
+  bool waiting_ = false;            // found unable to start by the last start pass, which keeps it waiting
   std::uint32_t routineCount_ = 0;  // routines and delayed calls the world holds for it
   std::uint32_t invokeCount_ = 0;
-  std::uint64_t routineFloor_ = 0;   // none of its routines the world holds has a lower id
   TypeId concreteType_ = kNoTypeId;  // its own class; set when attached to an object
-  std::size_t worldIndex_ = 0;       // position in the world's component list
+  SceneObject* owner_ = nullptr;
+  World* world_ = nullptr;
+  Transform* transform_ = nullptr;
+  Cloner clone_ = nullptr;
+  std::uint64_t routineFloor_ = 0;  // none of its routines the world holds has a lower id
+  std::size_t worldIndex_ = 0;      // position in the world's component list
 
   template <class T> friend T* ComponentAs(Component* component);
 };

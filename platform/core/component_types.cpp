@@ -31,14 +31,15 @@ TypeId ConcreteIdOf(const std::type_info& type) {
   auto [it, added] = t.concreteIds.try_emplace(std::type_index(type), static_cast<TypeId>(t.offsets.size()));
   if (added) {
     t.offsets.emplace_back();
+    detail::offsetRows = t.offsets.data();
     t.emptySteps.push_back(0);
   }
   return it->second;
 }
 
-std::ptrdiff_t& Offset(TypeId concrete, TypeId query) {
+std::ptrdiff_t& detail::GrowRow(TypeId concrete, TypeId query) {
   std::vector<std::ptrdiff_t>& row = table().offsets[concrete];
-  if (row.size() <= query) row.resize(query + 1, kUnknown);
+  row.resize(query + 1, kUnknown);
   return row[query];
 }
 

@@ -23,12 +23,27 @@ namespace component_types {
 TypeId NextQueryId();
 // The id of a component's own class, learned from its dynamic type.
 TypeId ConcreteIdOf(const std::type_info& type);
+// The same for a class known where the component is made, looked up once.
+template <class K> TypeId ConcreteIdOf() {
+  static const TypeId id = ConcreteIdOf(typeid(K));
+  return id;
+}
 
 // What the table knows about "a component of concrete class K is a T".
 inline constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
 inline constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN + 1;
-// The byte offset from the Component part to the T part, kNotA, or kUnknown.
-std::ptrdiff_t& Offset(TypeId concrete, TypeId query);
+namespace detail {
+// Each concrete class's row of offsets, by query id (rows of every concrete id handed out).
+inline constinit std::vector<std::ptrdiff_t>* offsetRows = nullptr;
+std::ptrdiff_t& GrowRow(TypeId concrete, TypeId query);
+}  // namespace detail
+
+// The byte offset from the Component part to the T part, kNotA, or kUnknown. Read on every
+// typed lookup, so the common case is inline.
+inline std::ptrdiff_t& Offset(TypeId concrete, TypeId query) {
+  std::vector<std::ptrdiff_t>& row = detail::offsetRows[concrete];
+  return query < row.size() ? row[query] : detail::GrowRow(concrete, query);
+}
 
 enum class Step : std::uint8_t { Update, LateUpdate };
 void MarkStepEmpty(TypeId concrete, Step step);

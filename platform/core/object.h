@@ -50,24 +50,17 @@ class Object {
   }
 
   bool IsAlive() const { return alive_; }
-  // Expires when the object is destroyed. Made on first request: most objects never need one.
-  std::weak_ptr<const void> AliveToken() const {
-    if (alive_ && !token_) token_ = std::make_shared<char>(0);
-    return token_;
-  }
 
  protected:
   // Every Ref to this object reads null from here on.
   void MarkDestroyed() {
     if (!alive_) return;
     alive_ = false;
-    token_.reset();
     object_slots::Release(slot_);
   }
 
  private:
   template <class T> friend class Ref;
-  mutable std::shared_ptr<char> token_;  // of AliveToken(), once asked for
   std::uint32_t slot_;
   bool alive_ = true;
 };

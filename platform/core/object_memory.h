@@ -10,4 +10,14 @@ namespace platform::object_memory {
 void* Take(std::size_t size);
 void Give(void* block, std::size_t size);
 
+// An allocator over the same store, for the small lists every object keeps.
+template <class T> struct Allocator {
+  using value_type = T;
+  Allocator() = default;
+  template <class U> Allocator(const Allocator<U>& /*other*/) {}
+  T* allocate(std::size_t count) { return static_cast<T*>(Take(count * sizeof(T))); }
+  void deallocate(T* block, std::size_t count) { Give(block, count * sizeof(T)); }
+  friend bool operator==(const Allocator&, const Allocator&) { return true; }
+};
+
 }  // namespace platform::object_memory

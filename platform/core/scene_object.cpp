@@ -13,12 +13,15 @@ void SceneObject::SetActive(bool active) {
   world_->RefreshActivity(*this);
 }
 
-Component* SceneObject::Attach(std::unique_ptr<Component> component, Cloner clone) {
+Component* SceneObject::Attach(std::unique_ptr<Component> component, Cloner clone, TypeId concrete) {
   Component* raw = component.get();
+  raw->concreteType_ = concrete;
   raw->owner_ = this;
+  raw->world_ = world_;
   raw->transform_ = transform_ ? transform_ : static_cast<Transform*>(raw);  // the first is the transform
   raw->ownerActive_ = activeInHierarchy_;
   raw->clone_ = clone;
+  if (components_.capacity() == 0) components_.reserve(4);  // most objects have a few: one block
   components_.push_back(std::move(component));
   ++world_->structureVersion_;
   world_->Register(raw);

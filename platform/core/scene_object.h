@@ -57,14 +57,17 @@ class SceneObject : public Object {
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  using ComponentList =
+      std::vector<std::unique_ptr<Component>, object_memory::Allocator<std::unique_ptr<Component>>>;
+  const ComponentList& Components() const { return components_; }
 
  private:
   friend class World;
   friend class Transform;
   using Cloner = Component* (*)(const Component&);
 
-  Component* Attach(std::unique_ptr<Component> component, Cloner clone);
+  // `concrete` is the component's own class id when the caller knows it (kNoTypeId: looked up).
+  Component* Attach(std::unique_ptr<Component> component, Cloner clone, TypeId concrete);
   // The flag and its copy in every component of the object.
   void SetActiveInHierarchy(bool active);
   void WakeAfterInit(Component* component);
@@ -79,7 +82,7 @@ class SceneObject : public Object {
   bool activeInHierarchy_ = true;
   bool keptAcrossScenes_ = false;
   Transform* transform_ = nullptr;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   std::size_t worldIndex_ = 0;  // position in the world's object list
 };
 
@@ -94,7 +97,8 @@ template <class T> SceneObject::Cloner SceneObject::ClonerOf() {
 template <class T, class Init> T* SceneObject::AddComponent(Init&& init) {
   static_assert(std::is_base_of_v<Component, T> && !std::is_base_of_v<Transform, T>,
                 "AddComponent takes a component type; the transform comes with the object");
-  auto* component = static_cast<T*>(Attach(std::make_unique<T>(), ClonerOf<T>()));
+  auto* component =
+      static_cast<T*>(Attach(std::make_unique<T>(), ClonerOf<T>(), component_types::ConcreteIdOf<T>()));
   init(*component);
   WakeAfterInit(component);
   return component;

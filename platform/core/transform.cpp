@@ -83,6 +83,7 @@ void Transform::LinkUnder(Transform* parent, int index) {
   if (!parent) return;
   ++world().structureVersion_;
   auto& siblings = parent->children_;
+  if (siblings.capacity() == 0) siblings.reserve(4);  // most parents have a few: one block
   if (index < 0) {
     // The last place, holes or not; holes close up before the list would grow.
     if (siblings.size() == siblings.capacity()) parent->CloseChildHoles();

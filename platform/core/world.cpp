@@ -45,17 +45,17 @@ void World::MakeCurrent() { current_world = this; }
 
 SceneObject* World::Create(std::string name, Transform* parent) {
   return CreateObject(std::move(name), parent, std::make_unique<Transform>(),
-                      SceneObject::ClonerOf<Transform>());
+                      SceneObject::ClonerOf<Transform>(), component_types::ConcreteIdOf<Transform>());
 }
 
 SceneObject* World::CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
-                                 SceneObject::Cloner transformClone) {
+                                 SceneObject::Cloner transformClone, TypeId concrete) {
   auto object = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject* raw = object.get();
   raw->worldIndex_ = objects_.size();
   objects_.push_back(std::move(object));
   ++liveObjects_;
-  raw->transform_ = static_cast<Transform*>(raw->Attach(std::move(transform), transformClone));
+  raw->transform_ = static_cast<Transform*>(raw->Attach(std::move(transform), transformClone, concrete));
   raw->transform_->LinkUnder(parent, -1);
   raw->SetActiveInHierarchy(!parent || parent->sceneObject().ActiveInHierarchy());
   raw->WakeAfterInit(raw->transform_);
@@ -111,9 +111,9 @@ SceneObject* World::Instantiate(const SceneObject& original, Transform* parent) 
 
 SceneObject* World::CopyTree(const SceneObject& original, Transform* parent) {
   const Transform& from = original.transform();
-  SceneObject* copy =
-      CreateObject(original.Name(), parent,
-                   std::unique_ptr<Transform>(static_cast<Transform*>(from.clone_(from))), from.clone_);
+  SceneObject* copy = CreateObject(original.Name(), parent,
+                                   std::unique_ptr<Transform>(static_cast<Transform*>(from.clone_(from))),
+                                   from.clone_, from.concreteType_);
   copy->tag_ = original.tag_;
   copy->layer_ = original.layer_;
   copy->activeSelf_ = original.activeSelf_;
@@ -124,8 +124,8 @@ SceneObject* World::CopyTree(const SceneObject& original, Transform* parent) {
       Log::Warning("Instantiate: a component of '" + original.Name() + "' cannot be copied and was left out");
       continue;
     }
-    Component* made =
-        copy->Attach(std::unique_ptr<Component>(component->clone_(*component)), component->clone_);
+    Component* made = copy->Attach(std::unique_ptr<Component>(component->clone_(*component)),
+                                   component->clone_, component->concreteType_);
     copy->WakeAfterInit(made);
   }
   for (Transform* child : from.Children()) CopyTree(child->sceneObject(), &copy->transform());

@@ -8,6 +8,7 @@
 //   1 time   2 input snapshot   3 physics   4 pointer notifications (UI, then colliders)
 //   5 Start  6 Update   7 routines and delayed calls   8 tweens   9 LateUpdate
 //   10 render and sound   11 end of frame: destruction, scene loads
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -111,7 +112,7 @@ class World {
   struct PendingDestroy;
 
   SceneObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
-                            SceneObject::Cloner transformClone);
+                            SceneObject::Cloner transformClone, TypeId concrete);
   SceneObject* CopyTree(const SceneObject& original, Transform* parent);
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
@@ -130,7 +131,22 @@ class World {
   void RunUpdates(component_types::Step step);
   void RunEndOfFrame();
   void CompactComponentLists();
-  void NoteDead(const Component& component);  // its lists need compacting at the end of the frame
+  // Destruction's book-keeping: NoteDestroyed sets the flag (and notes one that never started);
+  // NoteDead notes that the lists need compacting at the end of the frame.
+  void NoteDestroyed(Component& component);
+  void NoteDead(const Component& component);
+  // Whether `component` is among those NoteDead saw (once sorted, at the end of the frame). A
+  // filter of bits by address answers most of the living at once.
+  static std::size_t DeadBit(const Component* component) {
+    return static_cast<std::size_t>(
+        (reinterpret_cast<std::uintptr_t>(component) >> 4) * 0x9E3779B97F4A7C15ull >> (64 - kDeadFilterBits));
+  }
+  bool DiedSinceCompaction(const Component* component) const {
+    const std::size_t bit = DeadBit(component);
+    return (deadFilter_[bit / 64] >> (bit % 64) & 1) != 0 &&
+           std::binary_search(deadSinceCompaction_.begin(), deadSinceCompaction_.end(), component);
+  }
+  void DropDeadFromPendingStart();
 
   // Components by type (world_types.cpp): for each type asked about, its live components in
   // creation order, kept up to date as components are added; destroyed ones stay until the end
@@ -178,15 +194,16 @@ class World {
   std::vector<Component*> components_;
   std::size_t componentHoles_ = 0;
   // Created and not started yet, in creation order. The first `inactiveStarts_` of them were
-  // found inactive by the last start pass; they stay so until `activityChanges_` moves, so the
+  // found inactive by the last start pass; they stay so until `waitingMayStart_` is set, so the
   // next pass looks only at the ones after them.
   std::vector<Component*> pendingStart_;
   std::size_t inactiveStarts_ = 0;
-  // Counts enabled changes and activity changes in the hierarchy. (Waking needs no count of its
-  // own: a waiting component left unwoken had an inactive object, and it wakes only through an
-  // activity change; new components wake before any start pass sees them.)
-  std::uint64_t activityChanges_ = 0;
-  std::uint64_t activityChangesAtStarts_ = 0;
+  bool unstartedDied_ = false;  // a component destroyed before its Start may be in pendingStart_
+  // Set when a waiting component (one the last start pass kept) is enabled or disabled or its
+  // object's activity in the hierarchy changes. (Waking needs no mark of its own: a waiting component left
+  // unwoken had an inactive object, and it wakes only through an activity change; new components wake before
+  // any start pass sees them.)
+  bool waitingMayStart_ = false;
   // The components whose class has the step (Update, LateUpdate), in creation order.
   std::vector<Component*> stepLists_[2];
   mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // indexed by QueryIdOf<T>()
@@ -203,8 +220,11 @@ class World {
   // leaves the untouched front of the lists alone.
   std::size_t firstObjectHole_ = SIZE_MAX;
   std::size_t firstComponentHole_ = SIZE_MAX;
-  std::vector<TypeId> deadTypes_;                        // the classes of what was destroyed since
-  std::size_t firstDeadIndex_ = SIZE_MAX;                // the lowest world index among them
+  std::vector<TypeId> deadTypes_;                      // the classes of what was destroyed since
+  std::size_t firstDeadIndex_ = SIZE_MAX;              // the lowest world index among them
+  std::vector<const Component*> deadSinceCompaction_;  // what was destroyed since
+  static constexpr int kDeadFilterBits = 12;
+  std::uint64_t deadFilter_[(1u << kDeadFilterBits) / 64] = {};  // a bit set by each of them
   std::uint64_t emptyStepsSeen_ = 0;                     // component_types::EmptyStepMarks() at the last one
   std::vector<std::unique_ptr<SceneObject>> graveyard_;  // destroyed, freed at the end of the frame
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
@@ -252,7 +272,7 @@ template <class S> S& Service() { return World::Current().Get<S>(); }
 template <class TTransform> SceneObject* World::CreateWith(std::string name, Transform* parent) {
   static_assert(std::is_base_of_v<Transform, TTransform>);
   return CreateObject(std::move(name), parent, std::make_unique<TTransform>(),
-                      SceneObject::ClonerOf<TTransform>());
+                      SceneObject::ClonerOf<TTransform>(), component_types::ConcreteIdOf<TTransform>());
 }
 
 template <class F> auto World::Build(F&& build) {

@@ -10,7 +10,8 @@
 namespace platform {
 
 void World::Register(Component* component) {
-  component->concreteType_ = component_types::ConcreteIdOf(typeid(*component));
+  if (component->concreteType_ == kNoTypeId)
+    component->concreteType_ = component_types::ConcreteIdOf(typeid(*component));
   component->worldIndex_ = components_.size();
   components_.push_back(component);
   pendingStart_.push_back(component);
@@ -32,7 +33,7 @@ void World::Wake(Component* component) {
 }
 
 void World::NotifyEnabledChange(Component& component) {
-  ++activityChanges_;
+  if (component.waiting_) waitingMayStart_ = true;
   if (!component.awoken_ || !component.sceneObject().ActiveInHierarchy()) return;
   if (component.enabled_) Wake(&component);
   else Disable(component);
@@ -62,7 +63,6 @@ void World::RefreshActivity(SceneObject& root) {
     const bool active = object->activeSelf_ && (!parent || parent->sceneObject().activeInHierarchy_);
     if (active != object->activeInHierarchy_) {
       object->SetActiveInHierarchy(active);
-      ++activityChanges_;
       changed->push_back(object);
     }
   }
@@ -70,6 +70,7 @@ void World::RefreshActivity(SceneObject& root) {
     // Components are added to while steps run; index so that the walk survives that.
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
       Component* component = object->components_[i].get();
+      if (component->waiting_) waitingMayStart_ = true;
       if (component->destroyed_) continue;
       if (!object->activeInHierarchy_) {
         Disable(*component);
@@ -86,22 +87,22 @@ void World::RefreshActivity(SceneObject& root) {
 void World::RunStarts() {
   // Starts may create components; those start in this same pass. A component that cannot start
   // yet keeps its place; the ones still inactive since the last pass are not asked again.
-  const std::uint64_t changes = activityChanges_;
-  std::size_t kept =
-      changes == activityChangesAtStarts_ ? std::min(inactiveStarts_, pendingStart_.size()) : 0;
+  std::size_t kept = waitingMayStart_ ? 0 : std::min(inactiveStarts_, pendingStart_.size());
+  waitingMayStart_ = false;  // what the starts below change is looked at by the next pass
   for (std::size_t i = kept; i < pendingStart_.size(); ++i) {
     Component* component = pendingStart_[i];
     if (!component || component->destroyed_ || component->started_) continue;
     if (!component->IsActiveAndEnabled()) {
+      component->waiting_ = true;
       pendingStart_[kept++] = component;
       continue;
     }
+    component->waiting_ = false;
     component->started_ = true;
     component->Start();
   }
   pendingStart_.resize(kept);
   inactiveStarts_ = kept;
-  activityChangesAtStarts_ = changes;
 }
 
 void World::RunUpdates(component_types::Step step) {
@@ -152,7 +153,7 @@ void World::DestroyTree(SceneObject& root) {
     }
   for (auto& ref : *doomed)
     if (Component* component = ref.get(); component && !component->destroyed_) {
-      component->destroyed_ = true;
+      NoteDestroyed(*component);
       if (component->awoken_) component->OnDestroy();
     }
   root.transform().Unlink();
@@ -166,7 +167,7 @@ void World::DestroyTree(SceneObject& root) {
         ++componentHoles_;
         firstComponentHole_ = std::min(firstComponentHole_, component->worldIndex_);
       }
-      component->destroyed_ = true;
+      NoteDestroyed(*component);
       component->MarkDestroyed();
     }
     object->MarkDestroyed();
@@ -187,7 +188,7 @@ void World::DestroyComponent(Component& component) {
   Disable(component);
   StopRoutines(component);
   CancelInvokes(component);
-  component.destroyed_ = true;
+  NoteDestroyed(component);
   if (component.awoken_) component.OnDestroy();
   if (component.worldIndex_ < components_.size() && components_[component.worldIndex_] == &component) {
     components_[component.worldIndex_] = nullptr;
@@ -203,6 +204,25 @@ void World::DestroyComponent(Component& component) {
     componentGraveyard_.push_back(std::move(*it));
     owned.erase(it);
   }
+}
+
+void World::NoteDestroyed(Component& component) {
+  component.destroyed_ = true;
+  if (!component.started_) unstartedDied_ = true;  // it may still wait in pendingStart_
+}
+
+void World::DropDeadFromPendingStart() {
+  // Those found inactive by the last start pass stay so, less the dead among them.
+  std::size_t kept = 0, keptInactive = 0;
+  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* component = pendingStart_[i];
+    if (DiedSinceCompaction(component)) continue;
+    if (i < inactiveStarts_) ++keptInactive;
+    pendingStart_[kept++] = component;
+  }
+  pendingStart_.resize(kept);
+  inactiveStarts_ = keptInactive;
+  unstartedDied_ = false;
 }
 
 void World::RunEndOfFrame() {
@@ -234,10 +254,6 @@ void World::RunEndOfFrame() {
   }
   SweepRoutines();
   if (auto* debugDraw = Find<DebugDraw>()) debugDraw->Clear();  // drawn by the renderer already
-  if (listsHaveDead_) {
-    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
-    inactiveStarts_ = 0;  // the kept ones moved: the next pass looks at them all again
-  }
   CompactComponentLists();
   graveyard_.clear();
   componentGraveyard_.clear();

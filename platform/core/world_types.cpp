@@ -3,6 +3,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -45,6 +46,9 @@ void World::AddToTypeLists(Component* component) {
 
 void World::NoteDead(const Component& component) {
   listsHaveDead_ = true;
+  deadSinceCompaction_.push_back(&component);
+  const std::size_t bit = DeadBit(&component);
+  deadFilter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
   firstDeadIndex_ = std::min(firstDeadIndex_, component.worldIndex_);
   if (std::find(deadTypes_.begin(), deadTypes_.end(), component.concreteType_) == deadTypes_.end())
     deadTypes_.push_back(component.concreteType_);
@@ -64,7 +68,12 @@ void World::CompactComponentLists() {
                                      [firstDead](const Component* c) { return c->worldIndex_ < firstDead; });
     list.erase(std::remove_if(from, list.end(), drop), list.end());
   };
-  const auto dead = [](const Component* c) { return !c->IsAlive(); };
+  // Whether a member died is asked of the (sorted) list of the dead, not of the member: the
+  // members lie all over the heap, and most are alive. (The memory of the dead is still held, so
+  // no member can share an address with one of them.)
+  std::sort(deadSinceCompaction_.begin(), deadSinceCompaction_.end());
+  const auto dead = [this](const Component* c) { return DiedSinceCompaction(c); };
+  if (unstartedDied_) DropDeadFromPendingStart();
   for (TypeId query = 0; query < typeLists_.size(); ++query) {
     TypeList* list = typeLists_[query].get();
     if (!list || std::none_of(deadTypes_.begin(), deadTypes_.end(), [query](TypeId deadType) {
@@ -74,14 +83,21 @@ void World::CompactComponentLists() {
       continue;
     dropDead(list->members, firstDeadIndex_, dead);
   }
-  deadTypes_.clear();
   for (auto step : {component_types::Step::Update, component_types::Step::LateUpdate}) {
-    const auto drop = [step](const Component* c) {
-      return !c->IsAlive() || component_types::StepIsEmpty(c->concreteType_, step);
-    };
-    // A class newly found to leave a step empty may have members anywhere in the list.
-    dropDead(stepLists_[static_cast<int>(step)], newlyEmptySteps ? 0 : firstDeadIndex_, drop);
+    std::vector<Component*>& list = stepLists_[static_cast<int>(step)];
+    if (newlyEmptySteps) {  // a class newly found to leave the step empty may be anywhere in it
+      dropDead(list, 0, [&](const Component* c) {
+        return dead(c) || component_types::StepIsEmpty(c->concreteType_, step);
+      });
+    } else if (std::any_of(deadTypes_.begin(), deadTypes_.end(), [step](TypeId deadType) {
+                 return !component_types::StepIsEmpty(deadType, step);  // the others never joined
+               })) {
+      dropDead(list, firstDeadIndex_, dead);
+    }
   }
+  deadTypes_.clear();
+  deadSinceCompaction_.clear();
+  std::fill(std::begin(deadFilter_), std::end(deadFilter_), 0);
   firstDeadIndex_ = SIZE_MAX;
   // Close the gaps destroyed objects and components left, keeping the order, once they are an
   // eighth of a list: the cost of a close-up is spread over that many destructions.

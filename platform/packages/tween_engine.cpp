@@ -58,7 +58,7 @@ struct TweenEngine::Slot {
   std::uint32_t position = 0;    // in live_, while the tween runs
   std::uint32_t nextFree = kNoSlot;
   float delay = 0;
-  std::weak_ptr<const void> link;
+  Ref<const Object> link;
 };
 
 // The slots and their callables, each kind in an array of its own. The walk reads none of it for a
@@ -176,7 +176,7 @@ TweenBuilder& TweenBuilder::SetUnscaled(bool unscaled) {
 
 TweenBuilder& TweenBuilder::SetLink(const Object& object) {
   if (auto* hot = engine_->Find(handle_)) {
-    engine_->SlotAt(handle_.index).link = object.AliveToken();
+    engine_->SlotAt(handle_.index).link = Ref<const Object>(&object);
     hot->flags |= TweenEngine::Hot::kLinked;
     ++engine_->changes_;
   }
@@ -246,7 +246,7 @@ void TweenEngine::DropEnded() {
 }
 
 bool TweenEngine::LinkGone(const Hot& hot) const {
-  return (hot.flags & Hot::kLinked) && SlotAt(hot.slot).link.expired();
+  return (hot.flags & Hot::kLinked) && !SlotAt(hot.slot).link;
 }
 
 // Calls the setter of live_[at] alone.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/headless_world.h"
 #include "tests/support/lifecycle_recorder.h"
 
@@ -84,6 +86,88 @@ TEST_F(Lifecycle, LongWaitingComponentsStartInCreationOrderWhenTheyBecomeActive)
                          "b:Start",    "c:Start",      "d:Start",      "b:Update",    "c:Update",
                          "d:Update",   "b:LateUpdate", "c:LateUpdate", "d:LateUpdate"};
   EXPECT_EQ(journal, expected);
+}
+
+// The start step remembers which waiting components it found inactive; destroying some of them
+// and a never-started active one leaves the rest waiting, in order, and a component made right
+// after that frame still starts on its first frame.
+TEST_F(Lifecycle, DestroyingWaitingComponentsKeepsTheOthersWaitingInOrder) {
+  auto* parent = world.Create("parent");
+  parent->SetActive(false);
+  MakeRecorded(world, journal, "a", &parent->transform());
+  SceneObject* doomed = MakeRecorded(world, journal, "b", &parent->transform());
+  MakeRecorded(world, journal, "c", &parent->transform());
+  world.Frames(2);
+  world.DestroyImmediate(*doomed);
+  world.DestroyImmediate(*MakeRecorded(world, journal, "gone"));  // never started
+  world.Frames(1);
+  journal.clear();
+  MakeRecorded(world, journal, "d");
+  world.Frames(1);
+  EXPECT_EQ(journal, (Journal{"d:Awake", "d:OnEnable", "d:Start", "d:Update", "d:LateUpdate"}));
+  journal.clear();
+
+  parent->SetActive(true);
+  world.Frames(1);
+  const Journal expected{"a:Awake",  "a:OnEnable",   "c:Awake",      "c:OnEnable",
+                         "a:Start",  "c:Start",      "a:Update",     "c:Update",
+                         "d:Update", "a:LateUpdate", "c:LateUpdate", "d:LateUpdate"};
+  EXPECT_EQ(journal, expected);
+}
+
+// A component left waiting while other objects come and go and change activity starts on the
+// first frame after it can, whichever way it becomes able to.
+TEST(LifecycleWaiting, AWaitingComponentStartsOnTheFrameAfterItBecomesAble) {
+  using Change = void (*)(SceneObject & object, SceneObject & parent, SceneObject & activeParent);
+  struct Way {
+    const char* name;
+    Change hold, release;
+  };
+  const Way ways[] = {
+      {"disabled, then enabled",
+       [](SceneObject& object, SceneObject&, SceneObject&) {
+         object.GetComponent<Recorder>()->SetEnabled(false);
+       },
+       [](SceneObject& object, SceneObject&, SceneObject&) {
+         object.GetComponent<Recorder>()->SetEnabled(true);
+       }},
+      {"its object deactivated, then activated",
+       [](SceneObject& object, SceneObject&, SceneObject&) { object.SetActive(false); },
+       [](SceneObject& object, SceneObject&, SceneObject&) { object.SetActive(true); }},
+      {"its parent deactivated, then activated",
+       [](SceneObject&, SceneObject& parent, SceneObject&) { parent.SetActive(false); },
+       [](SceneObject&, SceneObject& parent, SceneObject&) { parent.SetActive(true); }},
+      {"its parent deactivated, then moved under an active one",
+       [](SceneObject&, SceneObject& parent, SceneObject&) { parent.SetActive(false); },
+       [](SceneObject& object, SceneObject&, SceneObject& activeParent) {
+         object.transform().SetParent(&activeParent.transform());
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Journal journal;
+    HeadlessWorld world;
+    SceneObject* activeParent = world.Create("active parent");
+    SceneObject* parent = world.Create("parent");
+    SceneObject* object = MakeRecorded(world, journal, "w", &parent->transform());
+    way.hold(*object, *parent, *activeParent);
+    world.Frames(2);
+    // While it waits, started objects turn off and on, and objects come and go.
+    SceneObject* churn = MakeRecorded(world, journal, "churn");
+    world.Frames(1);
+    churn->SetActive(false);
+    world.Destroy(*MakeRecorded(world, journal, "brief"));
+    world.Frames(2);
+    churn->SetActive(true);
+    world.Frames(1);
+    const auto count = [&](const char* step) { return std::count(journal.begin(), journal.end(), step); };
+    ASSERT_EQ(count("w:Start"), 0);
+
+    way.release(*object, *parent, *activeParent);
+    world.Frames(1);
+    EXPECT_EQ(count("w:Start"), 1);
+    EXPECT_EQ(count("w:Update"), 1);
+  }
 }
 
 TEST_F(Lifecycle, DisabledComponentAwakesButNeitherEnablesNorStartsUntilEnabled) {
