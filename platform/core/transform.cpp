@@ -1,6 +1,7 @@
 #include "platform/core/transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/log.h"
 #include "platform/core/space.h"
@@ -128,12 +129,14 @@ glm::mat4 Transform::LocalMatrix() const { return TRS(localPosition_, localRotat
 
 namespace {
 std::uint64_t last_world_stamp = 0;
-}
+float LargestAbs(glm::vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+}  // namespace
 
 const glm::mat4& Transform::LocalToWorld() const {
   if (!parent_) {
     if (moved_) {
       world_ = LocalMatrix();
+      stretchBound_ = LargestAbs(localScale_);
       worldStamp_ = ++last_world_stamp;
       moved_ = false;
     }
@@ -142,6 +145,7 @@ const glm::mat4& Transform::LocalToWorld() const {
   const glm::mat4& parentWorld = parent_->LocalToWorld();
   if (moved_ || parentStampSeen_ != parent_->worldStamp_) {
     world_ = parentWorld * LocalMatrix();
+    stretchBound_ = parent_->stretchBound_ * LargestAbs(localScale_);
     parentStampSeen_ = parent_->worldStamp_;
     worldStamp_ = ++last_world_stamp;
     moved_ = false;

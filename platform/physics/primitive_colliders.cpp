@@ -25,8 +25,7 @@ Bounds Widened(glm::vec3 center, float reach) {
 
 Bounds SphereCollider::OuterBounds() const {
   const Transform& t = transform();
-  const glm::vec3 scale = glm::abs(t.LossyScale());
-  return Widened(t.TransformPoint(center), std::abs(radius) * std::max({scale.x, scale.y, scale.z}));
+  return Widened(t.TransformPoint(center), std::abs(radius) * t.StretchBound());
 }
 
 Shape BoxCollider::WorldShape() const {
@@ -37,9 +36,10 @@ Shape BoxCollider::WorldShape() const {
 
 Bounds BoxCollider::OuterBounds() const {
   const Transform& t = transform();
-  // The box's bounds reach out sum_j |R_kj| h_j <= |h| on each axis k (a rotation a hair from
-  // unit length is covered by the widening).
-  return Widened(t.TransformPoint(center), glm::length(size * t.LossyScale() * 0.5f));
+  // The box's bounds reach out sum_j |R_kj| h_j <= |h| on each axis k, and |h| <= the local
+  // half size times the stretch bound (a rotation a hair from unit length is covered by the
+  // widening).
+  return Widened(t.TransformPoint(center), glm::length(size * 0.5f) * t.StretchBound());
 }
 
 Shape CapsuleCollider::WorldShape() const {
