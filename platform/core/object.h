@@ -39,8 +39,9 @@ class Object {
   static void* operator new(std::size_t size) { return object_memory::Take(size); }
   static void operator delete(void* block, std::size_t size) { object_memory::Give(block, size); }
   static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-  static void operator delete(void* block, std::size_t size, std::align_val_t align) {
-    ::operator delete(block, size, align);
+  // The size goes unused: clang declares the sized global form only under -fsized-deallocation.
+  static void operator delete(void* block, std::size_t, std::align_val_t align) {
+    ::operator delete(block, align);
   }
   // A copy is a new object: it never shares the identity of the original.
   Object(const Object&) : Object() {}
