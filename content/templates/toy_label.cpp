@@ -11,8 +11,6 @@ namespace {
 constexpr float kDigitAdvance = 0.598f;
 constexpr float kPlusAdvance = 0.720f;
 
-constexpr glm::vec2 kOutlineDirections[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-
 }  // namespace
 
 float ToyLabel::TextWidth(const std::string& text, float fontSize) {
@@ -24,19 +22,7 @@ float ToyLabel::TextWidth(const std::string& text, float fontSize) {
 void ToyLabel::Awake() {
   label_ = sceneObject().GetComponent<platform::TextLabel>();
   if (!label_) return;
-  const glm::vec4 face = label_->Color();
-  for (std::size_t i = 0; i < copies_.size(); ++i) {
-    const bool isFace = i == copies_.size() - 1;
-    platform::SceneObject* copy = world().Create(isFace ? "Face" : "Outline", &transform());
-    if (!isFace) copy->transform().SetLocalPosition({kOutlineDirections[i] * outlineOffset, 0});
-    copies_[i] = copy->AddComponent<platform::TextLabel>([&](platform::TextLabel& l) {
-      l.fontSize = label_->fontSize;
-      l.alignment = label_->alignment;
-      l.SetColor(isFace ? face : outlineColor);
-      l.raycastTarget = false;
-    });
-  }
-  label_->SetColor({face.r, face.g, face.b, 0});
+  label_->outline = {outlineColor, outlineOffset};
   label_->onTextChanged.AddListener([self = platform::Ref<ToyLabel>(this)] {
     if (self && self->IsActiveAndEnabled()) self->FitIfChanged();
   });
@@ -51,8 +37,6 @@ void ToyLabel::FitIfChanged() {
 void ToyLabel::Fit(const std::string& text) {
   fitted_ = text;
   fittedOnce_ = true;
-  for (auto& copy : copies_)
-    if (copy) copy->SetText(text);
   const float width = TextWidth(text, label_->fontSize);
   const float fit = width > maxWidth ? maxWidth / width : 1.0f;
   const float narrowing = std::max(fit, minNarrowing);

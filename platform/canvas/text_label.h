@@ -2,7 +2,9 @@
 // TextLabel: a text element with text and colour. Below a canvas it is screen text laid out in
 // its rectangle; on a plain transform it is world-space text in the scene (the renderer decides
 // which from where it stands). With `richText`, colour tags in the text (see rich_text.h) colour
-// parts of it; Runs() gives the coloured pieces the renderer draws.
+// parts of it; Runs() gives the coloured pieces the renderer draws. An outline (a colour with
+// alpha above 0) draws four copies of the text in that colour, `outline.offset` label units out
+// to the right, left, up and down, beneath the text — as four labels would, in one pass.
 #include <string>
 #include <vector>
 
@@ -18,6 +20,11 @@ class TextLabel : public Graphic {
   float fontSize = 36;  // line height: canvas units on a canvas, world units in the scene
   Alignment alignment = Alignment::MiddleCenter;
   bool richText = true;
+  struct Outline {
+    glm::vec4 color{0};  // straight alpha; 0: no outline
+    float offset = 0;    // how far each copy stands out, in the label's units
+    bool operator==(const Outline&) const = default;
+  } outline;
 
   // Raised by SetText when the text changes, so that what depends on the text follows it
   // without asking every frame.

@@ -41,6 +41,8 @@ void DescribeGraphic(Graphic& graphic, Inspector& in) {
             {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
              "LowerLeft", "LowerCenter", "LowerRight"});
     in.Field("richText", label->richText);
+    in.Field("outlineColor", label->outline.color);
+    in.Field("outlineOffset", label->outline.offset);
   }
   glm::vec4 color = graphic.Color();
   in.Field("color", color);

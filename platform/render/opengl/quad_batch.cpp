@@ -47,6 +47,11 @@ float coverage(float d) {
   float w = max(fwidth(d), 1e-5);
   return clamp(0.5 - d / w, 0.0, 1.0);
 }
+float glyphCoverage(vec2 uv) {
+  float d = texture(uTexture, uv).r;
+  float w = max(fwidth(d) * 0.75, 1e-4);
+  return smoothstep(0.5 - w, 0.5 + w, d);
+}
 float shapeDistance(vec2 p, vec2 halfSize, int shape, float radius, float thickness) {
   if (shape == 0) {
     float r = clamp(radius, 0.0, min(halfSize.x, halfSize.y));
@@ -75,9 +80,18 @@ void main() {
       if (t > vParams.w || vParams.w <= 0.0) discard;
     }
   } else if (kind == 1) {
-    float d = texture(uTexture, vUv).r;
-    float w = max(fwidth(d) * 0.75, 1e-4);
-    c.a *= smoothstep(0.5 - w, 0.5 + w, d);
+    c.a *= glyphCoverage(vUv);
+  } else if (kind == 5) {
+    // Each copy covers what its own quad would: the glyph's atlas place (vLocal .. vHalf) seen
+    // through its offset. Blended one over another, what shows through is the product.
+    vec2 o = vParams.yz;
+    vec2 at[4] = vec2[4](vUv - vec2(o.x, 0.0), vUv + vec2(o.x, 0.0), vUv - vec2(0.0, o.y), vUv + vec2(0.0, o.y));
+    float through = 1.0;
+    for (int i = 0; i < 4; ++i) {
+      float inside = step(vLocal.x, at[i].x) * step(at[i].x, vHalf.x) * step(vLocal.y, at[i].y) * step(at[i].y, vHalf.y);
+      through *= 1.0 - c.a * glyphCoverage(at[i]) * inside;
+    }
+    c.a = 1.0 - through;
   } else if (kind == 2) {
     c.a *= coverage(shapeDistance(vLocal, vHalf, int(vParams.y + 0.5), vParams.z, vParams.w));
   } else {
@@ -101,6 +115,18 @@ Quad MakeQuad(const std::array<glm::vec3, 4>& corners, glm::vec2 uvMin, glm::vec
   for (int i = 0; i < 4; ++i)
     quad[static_cast<std::size_t>(i)] = {
         corners[static_cast<std::size_t>(i)], uvs[i], color, locals[i], half, params};
+  return quad;
+}
+
+Quad MakeOutlineQuad(const std::array<glm::vec3, 4>& corners, glm::vec2 uvMin, glm::vec2 uvMax,
+                     glm::vec2 uvOffset, glm::vec4 color) {
+  Quad quad = MakeQuad(corners, uvMin - uvOffset, uvMax + uvOffset, color, QuadKind::TextOutline);
+  for (QuadVertex& corner : quad) {
+    corner.local = glm::min(uvMin, uvMax);
+    corner.half = glm::max(uvMin, uvMax);
+    corner.params.y = uvOffset.x;
+    corner.params.z = uvOffset.y;
+  }
   return quad;
 }
 

@@ -7,6 +7,7 @@
 //   Shape       a rounded rectangle, circle or ring from its signed distance, anti-aliased
 //   RadialFill  a textured quad cut to a pie of the fill amount
 //   Disc        a soft round dot (particles)
+//   TextOutline a glyph's four outline copies in one quad (see MakeOutlineQuad)
 // Colours are sRGB with straight alpha; into the HDR scene they are converted to linear.
 // Output is premultiplied (blend ONE, ONE_MINUS_SRC_ALPHA).
 #include <array>
@@ -21,7 +22,7 @@
 
 namespace platform::gl {
 
-enum class QuadKind { Textured = 0, Text = 1, Shape = 2, RadialFill = 3, Disc = 4 };
+enum class QuadKind { Textured = 0, Text = 1, Shape = 2, RadialFill = 3, Disc = 4, TextOutline = 5 };
 
 struct QuadVertex {
   glm::vec3 position{0};
@@ -29,8 +30,9 @@ struct QuadVertex {
   glm::vec4 color{1};
   glm::vec2 local{0};  // shapes, fills, discs: the point relative to the quad's centre
   glm::vec2 half{0};   // half the quad's size in the same units
-  glm::vec4 params{
-      0};  // x kind; Shape: y shape, z radius, w thickness; RadialFill: y origin, z clockwise, w amount
+  // x kind; Shape: y shape, z radius, w thickness; RadialFill: y origin, z clockwise, w amount;
+  // TextOutline: yz the copies' offsets in uv
+  glm::vec4 params{0};
 };
 
 // Four corners in the order bottom-left, top-left, top-right, bottom-right.
@@ -39,6 +41,13 @@ using Quad = std::array<QuadVertex, 4>;
 // A quad over `corners` (same order) with uv from `uvMin` (top-left) to `uvMax`, in `color`.
 Quad MakeQuad(const std::array<glm::vec3, 4>& corners, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
               QuadKind kind, glm::vec2 half = glm::vec2(0), glm::vec4 params = glm::vec4(0));
+
+// The four copies of a glyph that outline it, `offset` out to either side on each axis, as one
+// quad over `corners` (the glyph's own corners widened by the offset, same order). `uvMin` ..
+// `uvMax` is the glyph's place in the atlas and `uvOffset` the offset in uv: each copy reads the
+// atlas there, shifted by its offset, and the four blend as if drawn one after another.
+Quad MakeOutlineQuad(const std::array<glm::vec3, 4>& corners, glm::vec2 uvMin, glm::vec2 uvMax,
+                     glm::vec2 uvOffset, glm::vec4 color);
 
 class QuadBatch {
  public:

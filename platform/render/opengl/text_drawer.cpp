@@ -1,5 +1,7 @@
 #include "platform/render/opengl/text_drawer.h"
 
+#include <cmath>
+
 #include "platform/render/opengl/text_layout.h"
 
 namespace platform::gl {
@@ -11,8 +13,8 @@ TextDrawer::TextDrawer() {
 bool TextDrawer::CachedLabel::MadeFrom(const TextLabel& label, const glm::mat4& space,
                                        const std::optional<Rect>& area, float a, std::uint64_t atlas) const {
   return atlasVersion == atlas && alpha == a && fontSize == label.fontSize && alignment == label.alignment &&
-         richText == label.richText && color == label.Color() && toSpace == space && box == area &&
-         text == label.Text();
+         richText == label.richText && color == label.Color() && outline == label.outline &&
+         toSpace == space && box == area && text == label.Text();
 }
 
 void TextDrawer::Layout(CachedLabel& cached, const TextLabel& label, const glm::mat4& toSpace,
@@ -22,22 +24,38 @@ void TextDrawer::Layout(CachedLabel& cached, const TextLabel& label, const glm::
   cached.fontSize = label.fontSize;
   cached.alignment = label.alignment;
   cached.richText = label.richText;
+  cached.outline = label.outline;
   cached.box = box;
   cached.toSpace = toSpace;
   cached.alpha = alpha;
   cached.quads.clear();
   const TextBlock block = LayoutText(font_, label.Runs(), label.fontSize, label.alignment, box);
-  cached.glyphCount = static_cast<int>(block.glyphs.size());
   cached.atlasVersion = font_.Version();
-  auto place = [&toSpace](glm::vec2 p) { return glm::vec3(toSpace * glm::vec4(p, 0, 1)); };
+  auto place = [&toSpace](glm::vec2 low, glm::vec2 high) {
+    auto at = [&toSpace](glm::vec2 p) { return glm::vec3(toSpace * glm::vec4(p, 0, 1)); };
+    return std::array<glm::vec3, 4>{at(low), at({low.x, high.y}), at(high), at({high.x, low.y})};
+  };
+  // The outline lies beneath the whole text, so all of it comes first.
+  const TextLabel::Outline& outline = label.outline;
+  const float reach = std::abs(outline.offset);  // copies stand out to both sides either way
+  if (outline.color.a * alpha > 0)
+    for (const GlyphQuad& glyph : block.glyphs) {
+      const glm::vec2 size = glyph.max - glyph.min;
+      if (size.x <= 0 || size.y <= 0) continue;
+      const glm::vec2 uvOffset = glm::abs(glyph.uvMax - glyph.uvMin) / size * reach;
+      const glm::vec2 out(reach);
+      cached.quads.push_back(MakeOutlineQuad(place(glyph.min - out, glyph.max + out), glyph.uvMin,
+                                             glyph.uvMax, uvOffset,
+                                             {glm::vec3(outline.color), outline.color.a * alpha}));
+    }
   for (const GlyphQuad& glyph : block.glyphs) {
     glm::vec4 color = glyph.color;
     color.a *= alpha;
     if (color.a <= 0) continue;
-    const std::array<glm::vec3, 4> corners = {place(glyph.min), place({glyph.min.x, glyph.max.y}),
-                                              place(glyph.max), place({glyph.max.x, glyph.min.y})};
-    cached.quads.push_back(MakeQuad(corners, glyph.uvMin, glyph.uvMax, color, QuadKind::Text));
+    cached.quads.push_back(
+        MakeQuad(place(glyph.min, glyph.max), glyph.uvMin, glyph.uvMax, color, QuadKind::Text));
   }
+  cached.glyphCount = static_cast<int>(cached.quads.size());
   if (cached.quads.empty()) return;
   glm::vec3 low = cached.quads.front()[0].position, high = low;
   for (const Quad& quad : cached.quads)

@@ -3,7 +3,8 @@
 // in the scene (aligned about the object's origin in its x-y plane, `fontSize` world units a
 // line). Labels use DejaVu Sans Bold, baked as distance fields in one atlas. A label's quads are
 // kept from one frame to the next and laid out again only when something they come from (its
-// text, size, colour, alignment, box, transform or alpha) or the atlas changes. Scene text may
+// text, size, colour, outline, alignment, box, transform or alpha) or the atlas changes. An
+// outline is one more quad per glyph, all of them beneath the text. Scene text may
 // be culled: a label whose quads lie wholly outside the view adds nothing.
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,7 @@ class TextDrawer {
     float fontSize = 0;
     Alignment alignment = Alignment::MiddleCenter;
     bool richText = false;
+    TextLabel::Outline outline;
     std::optional<Rect> box;
     glm::mat4 toSpace{0};
     float alpha = 0;
@@ -41,7 +43,7 @@ class TextDrawer {
     std::vector<Quad> quads;
     glm::vec3 center{0};  // the ball around the quads
     float radius = 0;
-    int glyphCount = 0;
+    int glyphCount = 0;  // quads: the glyphs shown, and their outlines
     std::uint64_t lastFrame = 0;
 
     bool MadeFrom(const TextLabel& label, const glm::mat4& space, const std::optional<Rect>& area, float a,
@@ -52,7 +54,7 @@ class TextDrawer {
 
   // Adds the label's glyphs: `toSpace` carries the label's units into the batch's space; every
   // glyph's alpha is multiplied by `alpha` (the canvas groups above the label). Returns the
-  // number of glyphs added. With `cull`, the batch's space is the world seen by that view, and
+  // number of glyph quads added. With `cull`, the batch's space is the world seen by that view, and
   // a label outside it adds nothing.
   int Add(QuadBatch& batch, const TextLabel& label, const glm::mat4& toSpace, const std::optional<Rect>& box,
           float alpha, const SceneView* cull = nullptr);

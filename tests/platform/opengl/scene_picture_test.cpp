@@ -123,6 +123,51 @@ const LabelChange kLabelChanges[] = {
 std::string CaseName(const ::testing::TestParamInfo<LabelChange>& info) { return info.param.name; }
 INSTANTIATE_TEST_SUITE_P(Cases, ChangedWorldText, ::testing::ValuesIn(kLabelChanges), CaseName);
 
+// An outline draws what four copies of the text in the outline's colour, each offset one way
+// and made before the label, would: the same picture, up to rounding.
+TEST_F(ScenePictureTest, AnOutlineLooksLikeFourOffsetCopiesBeneathTheText) {
+  AddCamera();
+  constexpr glm::vec4 kDark{0.1f, 0.05f, 0.3f, 0.85f};
+  constexpr float kOffset = 0.06f;
+  auto label = [&](glm::vec2 at, glm::vec4 color) {
+    SceneObject* object = World().Create("Label");
+    object->transform().SetPosition({at, 0});
+    object->transform().SetLocalScale({0.7f, 1, 1});  // offsets are in the label's own units
+    return object->AddComponent<TextLabel>([&](TextLabel& l) {
+      l.SetText("+64");
+      l.fontSize = 1.5f;
+      l.SetColor(color);
+    });
+  };
+  std::vector<TextLabel*> copies;
+  for (glm::vec2 way : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)})
+    copies.push_back(label(way * kOffset * glm::vec2(0.7f, 1), kDark));
+  copies.push_back(label({0, 0}, {kYellow, 1}));
+  const RgbaImage byCopies = Render("outline_by_copies");
+
+  for (TextLabel* copy : copies) World().DestroyImmediate(copy->sceneObject());
+  TextLabel* outlined = label({0, 0}, {kYellow, 1});
+  outlined->outline = {kDark, kOffset};
+  const RgbaImage inOnePass = Render("outline_in_one_pass");
+  // The largest difference of a channel between two pictures, and how many channels differ by
+  // more than a rounding.
+  auto compare = [](const RgbaImage& a, const RgbaImage& b) {
+    int largest = 0, many = 0;
+    for (std::size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i) {
+      const int d = std::abs(int(a.rgba[i]) - int(b.rgba[i]));
+      largest = std::max(largest, d);
+      many += d > 2;
+    }
+    return std::pair(largest, many);
+  };
+  ASSERT_EQ(inOnePass.rgba.size(), byCopies.rgba.size());
+  EXPECT_LE(compare(inOnePass, byCopies).first, 2);
+
+  outlined->outline.color.a = 0;  // the kept quads follow the outline, and without it it shows
+  const RgbaImage plain = Render("outline_taken_off");
+  EXPECT_GT(compare(plain, inOnePass).second, 100);
+}
+
 TEST_F(ScenePictureTest, LinesTubesAndParticlesAllShow) {
   Camera* camera = AddCamera();
   auto* line = World().Create("Line")->AddComponent<LineRenderer>([](LineRenderer& l) {
