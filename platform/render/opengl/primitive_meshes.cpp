@@ -43,16 +43,17 @@ void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segm
   }
 }
 
-// A flat disc at height y facing up (+1) or down (-1).
+// A flat disc at height y facing up (+1) or down (-1): a fan from its first rim point, so the
+// polygon takes two triangles fewer than a fan from its centre would.
 void AddDisc(MeshData& mesh, float radius, float y, float facing, int segments) {
   const glm::vec3 normal{0, facing, 0};
-  const std::uint32_t center = AddVertex(mesh, {0, y, 0}, normal);
-  for (int s = 0; s <= segments; ++s) {
+  const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+  for (int s = 0; s < segments; ++s) {
     const float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
     AddVertex(mesh, {std::sin(a) * radius, y, std::cos(a) * radius}, normal);
   }
-  for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s)
-    AddOutwardTriangle(mesh, center, center + 1 + s, center + 2 + s);
+  for (std::uint32_t s = 1; s + 1 < static_cast<std::uint32_t>(segments); ++s)
+    AddOutwardTriangle(mesh, first, first + s, first + s + 1);
 }
 
 // A hemisphere-topped profile: `rings` steps over a quarter circle around the centre height.
