@@ -11,6 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/opengl/render_stats.h"
 #include "platform/window/headless_view.h"
 
 namespace {
@@ -40,7 +41,11 @@ void SubmitToys(benchmark::State& state) {
   }
   view->Frame(world);  // wake and start everything, fill the GPU caches
   for (auto _ : state) view->Draw(world);
-  state.counters["draw_calls"] = static_cast<double>(view->Renderer().Stats().drawCalls);
+  // What the frame held: the driver's share of the time follows the glyph quads and instances.
+  const platform::RenderStats& stats = view->Renderer().Stats();
+  state.counters["draw_calls"] = static_cast<double>(stats.drawCalls);
+  state.counters["glyph_quads"] = static_cast<double>(stats.textGlyphs);
+  state.counters["lit_instances"] = static_cast<double>(stats.litInstances - stats.culledInstances);
 }
 BENCHMARK(SubmitToys)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
