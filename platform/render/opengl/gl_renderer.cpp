@@ -100,8 +100,10 @@ void GlRenderer::Render(World& world) {
   p.lit.Begin(view);
   for (const gl::MeshBatch* batch : p.batches.Opaque())
     p.lit.Draw(p.Primitive(*batch), batch->instances, stats_);
-  glDisable(GL_CULL_FACE);  // solved balls are flat quads; tubes are open paths: both sides may show
+  // Solved balls and rods are flat quads; tubes are open paths: both sides may show.
+  glDisable(GL_CULL_FACE);
   p.lit.DrawSpheres(p.batches.Spheres().instances, stats_.msaaSamples, stats_);
+  p.lit.DrawRods(p.batches.Rods().instances, stats_);
   p.DrawTubes(world, stats_);
 
   const auto& outlines = p.batches.Outlines();

@@ -24,7 +24,8 @@ MeshData UnitQuad() {
 LitPass::LitPass()
     : lit_("lit", LitVertexSource().c_str(), LitFragmentSource().c_str()),
       outline_("outline", OutlineVertexSource().c_str(), OutlineFragmentSource().c_str()),
-      spheres_("spheres", SphereVertexSource().c_str(), SphereFragmentSource().c_str()) {
+      spheres_("spheres", SphereVertexSource().c_str(), SphereFragmentSource().c_str()),
+      rods_("rods", RodVertexSource().c_str(), RodFragmentSource().c_str()) {
   glGenBuffers(1, &instanceBuffer_);
   quad_.Upload(UnitQuad());
 }
@@ -35,6 +36,7 @@ LitPass::~LitPass() {
 
 void LitPass::Begin(const SceneView& view) {
   SetScene(spheres_, view);
+  SetScene(rods_, view);
   SetScene(lit_, view);  // and leaves the lit program in use
 }
 
@@ -103,6 +105,17 @@ void LitPass::DrawSpheres(std::span<const LitInstance> instances, int samples, R
   ++stats.litBatches;
   stats.litInstances += static_cast<int>(instances.size());
   stats.solvedSpheres += static_cast<int>(instances.size());
+}
+
+void LitPass::DrawRods(std::span<const LitInstance> instances, RenderStats& stats) {
+  if (instances.empty() || !rods_.Valid()) return;
+  rods_.Use();
+  Upload(quad_, instances);
+  quad_.DrawInstanced(static_cast<int>(instances.size()));
+  ++stats.drawCalls;
+  ++stats.litBatches;
+  stats.litInstances += static_cast<int>(instances.size());
+  stats.solvedRods += static_cast<int>(instances.size());
 }
 
 void LitPass::BeginOutlines(const SceneView& view) {

@@ -5,7 +5,8 @@
 // Output is linear HDR (post-processing tone-maps it). Equal meshes draw instanced: one draw
 // call per span of instances. The outline program draws the same instances as an inverted hull
 // grown by a width in pixels. Small opaque balls draw as one quad each whose fragments solve the
-// ball (lit_shaders.h): four vertices in place of a mesh's hundreds.
+// ball (lit_shaders.h): four vertices in place of a mesh's hundreds; thin cylinders far off draw
+// as a strip of four.
 #include <span>
 
 #include "platform/render/opengl/gl_api.h"
@@ -31,6 +32,8 @@ class LitPass {
   // Balls (the sphere mesh's instances: radius half the model's scale) as solved quads, into the
   // bound target, made with `samples` asked for (0: single-sampled). Call without face culling.
   void DrawSpheres(std::span<const LitInstance> instances, int samples, RenderStats& stats);
+  // Thin cylinders as strips facing the camera (lit_shaders.h). Call without face culling.
+  void DrawRods(std::span<const LitInstance> instances, RenderStats& stats);
   // Instances' surface.z is the outline width in pixels; `color` per instance.
   void BeginOutlines(const SceneView& view);
   void DrawOutlines(GlMesh& mesh, std::span<const LitInstance> instances, RenderStats& stats);
@@ -44,6 +47,7 @@ class LitPass {
   GlProgram lit_;
   GlProgram outline_;
   GlProgram spheres_;
+  GlProgram rods_;
   GlMesh quad_;
   GLuint instanceBuffer_ = 0;
   static constexpr int kMaxSamples = 8;

@@ -204,6 +204,55 @@ void main() {
 }
 )";
 
+// A thin rod (a cylinder along its model y, -1 .. 1, radius half its x scale) as a strip along
+// its axis, turned to face the camera and as wide as the rod: the corners' x is -1 or 1 across,
+// y -1 or 1 along. Across the strip the normal turns from one side through the front to the
+// other, as on the round surface it stands for.
+constexpr const char* kRodVertexMain = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+uniform vec3 uCamera;
+out vec3 vWorld;
+out float vAcross;
+out vec3 vSide;
+out vec3 vFront;
+flat out vec4 vColor;
+flat out vec4 vSurface;
+flat out vec3 vEmission;
+void main() {
+  vec3 along = normalize(aModel[1].xyz);
+  float radius = 0.5 * length(aModel[0].xyz);
+  vec3 end = aModel[3].xyz + aModel[1].xyz * aPosition.y;
+  vec3 side = cross(along, uCamera - end);
+  float reach = length(side);
+  side = reach > 1e-8 ? side / reach : normalize(aModel[0].xyz);
+  vSide = side;
+  vFront = cross(side, along);
+  vAcross = aPosition.x;
+  vWorld = end + side * (aPosition.x * radius);
+  vColor = aColor;
+  vSurface = aSurface;
+  vEmission = aEmission.rgb;
+  gl_Position = uViewProjection * vec4(vWorld, 1.0);
+}
+)";
+
+constexpr const char* kRodFragmentMain = R"(
+in vec3 vWorld;
+in float vAcross;
+in vec3 vSide;
+in vec3 vFront;
+flat in vec4 vColor;
+flat in vec4 vSurface;
+flat in vec3 vEmission;
+out vec4 fragColor;
+void main() {
+  float t = clamp(vAcross, -1.0, 1.0);
+  vec3 n = normalize(vSide * t + vFront * sqrt(1.0 - t * t));
+  fragColor = shade(vWorld, n, vColor, vSurface, vEmission);
+}
+)";
+
 // Desktop contexts with sample shading let the sphere program set its samples' coverage.
 constexpr const char* kSampleMask = CLACKWORKS_GLES ? "" : R"(#extension GL_ARB_sample_shading : enable
 #ifdef GL_ARB_sample_shading
@@ -224,6 +273,8 @@ std::string LitFragmentSource() { return Join({kVersion, kToLinear, kShading, kL
 std::string OutlineVertexSource() { return Join({kVersion, kInstanceInputs, kOutlineVertexMain}); }
 std::string OutlineFragmentSource() { return Join({kVersion, kToLinear, kOutlineFragmentMain}); }
 std::string SphereVertexSource() { return Join({kVersion, kInstanceInputs, kSphereVertexMain}); }
+std::string RodVertexSource() { return Join({kVersion, kInstanceInputs, kRodVertexMain}); }
+std::string RodFragmentSource() { return Join({kVersion, kToLinear, kShading, kRodFragmentMain}); }
 std::string SphereFragmentSource() {
   return Join({kVersion, kSampleMask, kToLinear, kShading, kSphereFragmentMain});
 }

@@ -6,6 +6,8 @@
 //   sphere    a camera-facing quad whose fragments solve the ball they stand for: the exact
 //             outline (per sample where the context can write sample masks), the normal and
 //             the depth of the point hit, then the lit shading
+//   rod       a thin cylinder as a camera-facing strip along its axis, its normal turning
+//             across the strip as around the cylinder
 #include <string>
 
 namespace platform::gl {
@@ -16,5 +18,7 @@ std::string OutlineVertexSource();
 std::string OutlineFragmentSource();
 std::string SphereVertexSource();
 std::string SphereFragmentSource();
+std::string RodVertexSource();
+std::string RodFragmentSource();
 
 }  // namespace platform::gl

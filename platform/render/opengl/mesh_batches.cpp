@@ -37,18 +37,25 @@ int DetailOf(MeshKind kind, const Extent& extent, float pixelsPerUnit) {
   return DetailLevelFor(extent.round * pixelsPerUnit);
 }
 
+// Whether the model's axes are perpendicular and x and z (and, for a ball, y too) equally long.
+bool IsRound(const glm::mat4& model, bool ball) {
+  const glm::vec3 x(model[0]), y(model[1]), z(model[2]);
+  const float square = glm::dot(x, x), tolerance = 1e-4f * square;
+  if ((ball && std::abs(glm::dot(y, y) - square) > tolerance) ||
+      std::abs(glm::dot(z, z) - square) > tolerance)
+    return false;
+  // Perpendicular: each product small beside the product of the two lengths.
+  const float ySquare = ball ? square : glm::dot(y, y), across = 1e-4f * std::sqrt(square * ySquare);
+  return std::abs(glm::dot(x, y)) <= across && std::abs(glm::dot(y, z)) <= across &&
+         std::abs(glm::dot(x, z)) <= tolerance;
+}
+
 // Whether a sphere renderer may be drawn as a solved quad: a true ball (equal scales on
 // perpendicular axes), small on the screen, and clear of the near and far planes the quad would
 // be cut by at its centre.
 bool SolvesAsBall(const glm::mat4& model, const Extent& extent, float pixelsPerUnit, const SceneView& view) {
   if (extent.round * pixelsPerUnit > kSolvedSphereMaxRadiusPixels) return false;
-  const glm::vec3 x(model[0]), y(model[1]), z(model[2]);
-  const float square = glm::dot(x, x), tolerance = 1e-4f * square;
-  if (std::abs(glm::dot(y, y) - square) > tolerance || std::abs(glm::dot(z, z) - square) > tolerance)
-    return false;
-  if (std::abs(glm::dot(x, y)) > tolerance || std::abs(glm::dot(y, z)) > tolerance ||
-      std::abs(glm::dot(x, z)) > tolerance)
-    return false;
+  if (!IsRound(model, true)) return false;
   for (std::size_t plane : {4u, 5u})  // near and far (scene_view.cpp)
     if (glm::dot(glm::vec3(view.frustum[plane]), extent.center) + view.frustum[plane].w < extent.round)
       return false;
@@ -96,6 +103,7 @@ void MeshBatches::Clear() {
     blended_[i].instances.clear();
   }
   spheres_.instances.clear();
+  rods_.instances.clear();
   culled_ = 0;
 }
 
@@ -140,6 +148,9 @@ void MeshBatches::Add(const Kept& kept, const SceneView& view) {
       batch.instances.push_back(instance);
     } else if (!outline && mesh == MeshKind::Sphere && SolvesAsBall(model, extent, pixelsPerUnit, view)) {
       spheres_.instances.push_back(instance);
+    } else if (!outline && mesh == MeshKind::Cylinder && detail == kDetailLevelCount - 1 &&
+               IsRound(model, false)) {
+      rods_.instances.push_back(instance);
     } else {
       opaque_[Slot(kind, detail)].instances.push_back(instance);
     }

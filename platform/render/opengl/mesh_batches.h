@@ -8,8 +8,10 @@
 // sorted back to front in one batch per mesh kind, drawn at the finest level any of them needs.
 // Renderers on an object with an enabled Outline also give an outline instance. Opaque spheres
 // that are small on the screen, round (an even scale), without an outline and wholly between the
-// near and far planes go to Spheres() instead, drawn as quads solved per pixel. The world's
-// renderers are found again only when its structure changes.
+// near and far planes go to Spheres() instead, drawn as quads solved per pixel; opaque round
+// cylinders without an outline, thin enough on the screen for the coarsest level, go to Rods(),
+// drawn as strips facing the camera. The world's renderers are found again only when its
+// structure changes.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -52,6 +54,7 @@ class MeshBatches {
   const std::vector<const MeshBatch*>& Blended() const { return blendedList_; }
   const std::vector<const MeshBatch*>& Outlines() const { return outlineList_; }
   const MeshBatch& Spheres() const { return spheres_; }
+  const MeshBatch& Rods() const { return rods_; }
   // Visible renderers left out because nothing of them lies in the view.
   int Culled() const { return culled_; }
 
@@ -71,7 +74,7 @@ class MeshBatches {
   static constexpr std::size_t kSlots = static_cast<std::size_t>(kMeshKindCount * kDetailLevelCount);
   std::array<MeshBatch, kSlots> opaque_{}, outlines_{};
   std::array<MeshBatch, kMeshKindCount> blended_{};
-  MeshBatch spheres_;
+  MeshBatch spheres_, rods_;
   std::vector<const MeshBatch*> opaqueList_, blendedList_, outlineList_;
   int culled_ = 0;
   std::vector<Kept> renderers_;

@@ -8,6 +8,7 @@ struct RenderStats {
   int litInstances = 0;     // lit objects of the frame: drawn through them, or culled
   int culledInstances = 0;  // of those, left out as wholly outside the view
   int solvedSpheres = 0;    // of those, balls drawn as quads solved per pixel
+  int solvedRods = 0;       // and thin cylinders drawn as strips facing the camera
   int canvasGraphics = 0;   // images, shapes and labels drawn on canvases
   int textGlyphs = 0;       // glyph quads, canvas and world text
   int particles = 0;
