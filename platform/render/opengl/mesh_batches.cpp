@@ -50,6 +50,13 @@ bool IsRound(const glm::mat4& model, bool ball) {
          std::abs(glm::dot(x, z)) <= tolerance;
 }
 
+// Whether a cylinder is a rod a strip may stand for: round, and longer than it is wide (a short
+// one, a coin say, shows its flat ends, which the strip leaves out).
+bool IsRod(const glm::mat4& model) {
+  const glm::vec3 across(model[0]), along(model[1]);
+  return IsRound(model, false) && glm::dot(along, along) >= glm::dot(across, across);
+}
+
 // Whether a sphere renderer may be drawn as a solved quad: a true ball (equal scales on
 // perpendicular axes), small on the screen, and clear of the near and far planes the quad would
 // be cut by at its centre.
@@ -148,8 +155,7 @@ void MeshBatches::Add(const Kept& kept, const SceneView& view) {
       batch.instances.push_back(instance);
     } else if (!outline && mesh == MeshKind::Sphere && SolvesAsBall(model, extent, pixelsPerUnit, view)) {
       spheres_.instances.push_back(instance);
-    } else if (!outline && mesh == MeshKind::Cylinder && detail == kDetailLevelCount - 1 &&
-               IsRound(model, false)) {
+    } else if (!outline && mesh == MeshKind::Cylinder && detail == kDetailLevelCount - 1 && IsRod(model)) {
       rods_.instances.push_back(instance);
     } else {
       opaque_[Slot(kind, detail)].instances.push_back(instance);

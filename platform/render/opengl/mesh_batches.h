@@ -9,8 +9,8 @@
 // Renderers on an object with an enabled Outline also give an outline instance. Opaque spheres
 // that are small on the screen, round (an even scale), without an outline and wholly between the
 // near and far planes go to Spheres() instead, drawn as quads solved per pixel; opaque round
-// cylinders without an outline, thin enough on the screen for the coarsest level, go to Rods(),
-// drawn as strips facing the camera. The world's renderers are found again only when its
+// cylinders without an outline, longer than wide and thin enough on the screen for the coarsest
+// level, go to Rods(), drawn as strips facing the camera. The world's renderers are found again only when its
 // structure changes.
 #include <array>
 #include <cstdint>

@@ -127,11 +127,13 @@ TEST_P(BallDetailTest, ASmallBallAtACoarserLevelCoversTheDiscOfTheTrueSphere) {
 // 6, 21 and 83 pixels across: three different levels.
 INSTANTIATE_TEST_SUITE_P(Sizes, BallDetailTest, testing::Values(0.3f, 1.0f, 4.0f));
 
-// A thin cylinder far off: drawn as a strip facing the camera when it is round, as its coarsest
-// mesh when its cross-section is not; either way it covers the band the true cylinder would.
+// A thin cylinder far off: drawn as a strip facing the camera when it is a round rod, as its
+// coarsest mesh when its cross-section is not round or it is shorter than wide; either way it
+// covers the band the true cylinder would.
 struct ThinCylinder {
   const char* name;
   float depthScale;  // of its z scale to its x scale
+  float halfLength;
   int rods;
 };
 
@@ -144,20 +146,22 @@ TEST_P(ThinCylinderTest, CoversTheBandOfTheTrueCylinder) {
   material_->unlit = true;
   World().App().qualityLevel = 0;  // one sample a pixel, no post-processing
   AddCamera({0, 0, 0, 1});
-  constexpr float kWidth = 0.03f, kHalfLength = 1.5f;  // about 1.25 pixels wide, 125 long
+  constexpr float kWidth = 0.03f;  // about 1.25 pixels wide
   MeshRenderer* rod = AddMesh(MeshKind::Cylinder, {0, 0, 0}, {1, 1, 1, 1});
-  rod->transform().SetLocalScale({kWidth, kHalfLength, kWidth * c.depthScale});
+  rod->transform().SetLocalScale({kWidth, c.halfLength, kWidth * c.depthScale});
   rod->transform().SetLocalRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1)));
   Render(std::string("thin_cylinder_") + c.name);
   EXPECT_EQ(View().Renderer().Stats().solvedRods, c.rods);
   const float pixelsPerUnit =
       static_cast<float>(kHeight) * 0.5f / std::tan(std::numbers::pi_v<float> / 6) / 10;
-  const float band = 2 * kHalfLength * kWidth * pixelsPerUnit * pixelsPerUnit;
+  const float band = 2 * c.halfLength * kWidth * pixelsPerUnit * pixelsPerUnit;
   const auto covered = static_cast<float>(CountNear(WholePicture(), {1, 1, 1}, 0.5f));
   EXPECT_NEAR(covered, band, 0.25f * band + 4);
 }
 
-const ThinCylinder kThinCylinders[] = {{"round", 1, 1}, {"oval", 0.9f, 0}};
+// 125 pixels long, and a short one half as long as wide.
+const ThinCylinder kThinCylinders[] = {
+    {"round", 1, 1.5f, 1}, {"oval", 0.9f, 1.5f, 0}, {"short", 1, 0.0075f, 0}};
 
 std::string CaseName(const testing::TestParamInfo<ThinCylinder>& c) { return c.param.name; }
 INSTANTIATE_TEST_SUITE_P(Cases, ThinCylinderTest, testing::ValuesIn(kThinCylinders), CaseName);
