@@ -65,14 +65,26 @@ void LitPass::Upload(GlMesh& mesh, std::span<const LitInstance> instances) {
   mesh.AttachInstances(instanceBuffer_);
 }
 
-void LitPass::Draw(GlMesh& mesh, std::span<const LitInstance> instances, RenderStats& stats) {
-  if (instances.empty() || mesh.Empty() || !lit_.Valid()) return;
-  lit_.Use();
+bool LitPass::DrawInstances(const GlProgram& program, GlMesh& mesh, std::span<const LitInstance> instances,
+                            RenderStats& stats) {
+  if (instances.empty() || mesh.Empty() || !program.Valid()) return false;
+  program.Use();
   Upload(mesh, instances);
   mesh.DrawInstanced(static_cast<int>(instances.size()));
   ++stats.drawCalls;
+  return true;
+}
+
+int LitPass::DrawLit(const GlProgram& program, GlMesh& mesh, std::span<const LitInstance> instances,
+                     RenderStats& stats) {
+  if (!DrawInstances(program, mesh, instances, stats)) return 0;
   ++stats.litBatches;
   stats.litInstances += static_cast<int>(instances.size());
+  return static_cast<int>(instances.size());
+}
+
+void LitPass::Draw(GlMesh& mesh, std::span<const LitInstance> instances, RenderStats& stats) {
+  DrawLit(lit_, mesh, instances, stats);
 }
 
 void LitPass::SetSamplePattern(int samples) {
@@ -99,23 +111,11 @@ void LitPass::DrawSpheres(std::span<const LitInstance> instances, int samples, R
   if (instances.empty() || !spheres_.Valid()) return;
   spheres_.Use();
   SetSamplePattern(samples);
-  Upload(quad_, instances);
-  quad_.DrawInstanced(static_cast<int>(instances.size()));
-  ++stats.drawCalls;
-  ++stats.litBatches;
-  stats.litInstances += static_cast<int>(instances.size());
-  stats.solvedSpheres += static_cast<int>(instances.size());
+  stats.solvedSpheres += DrawLit(spheres_, quad_, instances, stats);
 }
 
 void LitPass::DrawRods(std::span<const LitInstance> instances, RenderStats& stats) {
-  if (instances.empty() || !rods_.Valid()) return;
-  rods_.Use();
-  Upload(quad_, instances);
-  quad_.DrawInstanced(static_cast<int>(instances.size()));
-  ++stats.drawCalls;
-  ++stats.litBatches;
-  stats.litInstances += static_cast<int>(instances.size());
-  stats.solvedRods += static_cast<int>(instances.size());
+  stats.solvedRods += DrawLit(rods_, quad_, instances, stats);
 }
 
 void LitPass::BeginOutlines(const SceneView& view) {
@@ -125,11 +125,7 @@ void LitPass::BeginOutlines(const SceneView& view) {
 }
 
 void LitPass::DrawOutlines(GlMesh& mesh, std::span<const LitInstance> instances, RenderStats& stats) {
-  if (instances.empty() || mesh.Empty() || !outline_.Valid()) return;
-  outline_.Use();
-  Upload(mesh, instances);
-  mesh.DrawInstanced(static_cast<int>(instances.size()));
-  ++stats.drawCalls;
+  DrawInstances(outline_, mesh, instances, stats);
 }
 
 }  // namespace platform::gl

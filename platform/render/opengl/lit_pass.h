@@ -43,6 +43,12 @@ class LitPass {
   // Tells the sphere program where the bound target's samples lie (once per sample count).
   void SetSamplePattern(int samples);
   void Upload(GlMesh& mesh, std::span<const LitInstance> instances);
+  // One instanced draw call of `mesh` with `program`; false when there is nothing to draw.
+  bool DrawInstances(const GlProgram& program, GlMesh& mesh, std::span<const LitInstance> instances,
+                     RenderStats& stats);
+  // The same, counted as lit instances; returns how many were drawn.
+  int DrawLit(const GlProgram& program, GlMesh& mesh, std::span<const LitInstance> instances,
+              RenderStats& stats);
 
   GlProgram lit_;
   GlProgram outline_;

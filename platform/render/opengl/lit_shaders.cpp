@@ -19,6 +19,26 @@ layout(location = 10) in vec4 aSurface;
 layout(location = 11) in vec4 aEmission;
 )";
 
+// What a lit program's fragments take from their instance, handed on by its vertices: flat, so
+// the rasteriser sets up no gradients for them.
+constexpr const char* kLookOut = R"(
+flat out vec4 vColor;
+flat out vec4 vSurface;
+flat out vec3 vEmission;
+void passLook() {
+  vColor = aColor;
+  vSurface = aSurface;
+  vEmission = aEmission.rgb;
+}
+)";
+
+constexpr const char* kLookIn = R"(
+flat in vec4 vColor;
+flat in vec4 vSurface;
+flat in vec3 vEmission;
+out vec4 fragColor;
+)";
+
 constexpr const char* kToLinear = R"(
 vec3 toLinear(vec3 c) {
   c = clamp(c, 0.0, 1.0);
@@ -82,17 +102,11 @@ layout(location = 1) in vec3 aNormal;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
-// One value per instance: flat, so the rasteriser sets up no gradients for them.
-flat out vec4 vColor;
-flat out vec4 vSurface;
-flat out vec3 vEmission;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = aNormalMatrix * aNormal;
-  vColor = aColor;
-  vSurface = aSurface;
-  vEmission = aEmission.rgb;
+  passLook();
   gl_Position = uViewProjection * world;
 }
 )";
@@ -100,10 +114,6 @@ void main() {
 constexpr const char* kLitFragmentMain = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-flat in vec4 vColor;
-flat in vec4 vSurface;
-flat in vec3 vEmission;
-out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
@@ -142,9 +152,6 @@ uniform mat4 uViewProjection;
 uniform vec3 uCamera;
 out vec3 vOnQuad;
 flat out vec4 vBall;  // centre, radius
-flat out vec4 vColor;
-flat out vec4 vSurface;
-flat out vec3 vEmission;
 void main() {
   vec3 centre = aModel[3].xyz;
   float radius = 0.5 * length(aModel[0].xyz);
@@ -156,9 +163,7 @@ void main() {
   vec3 up = cross(axis, right);
   vOnQuad = centre + (right * aPosition.x + up * aPosition.y) * reach;
   vBall = vec4(centre, radius);
-  vColor = aColor;
-  vSurface = aSurface;
-  vEmission = aEmission.rgb;
+  passLook();
   gl_Position = uViewProjection * vec4(vOnQuad, 1.0);
 }
 )";
@@ -168,13 +173,9 @@ void main() {
 constexpr const char* kSphereFragmentMain = R"(
 in vec3 vOnQuad;
 flat in vec4 vBall;
-flat in vec4 vColor;
-flat in vec4 vSurface;
-flat in vec3 vEmission;
 uniform mat4 uViewProjection;
 uniform int uSamples;
 uniform vec2 uSampleOffset[8];  // from the pixel's centre
-out vec4 fragColor;
 void main() {
   vec3 ray = normalize(vOnQuad - uCamera);
   vec3 toCentre = vBall.xyz - uCamera;
@@ -216,9 +217,6 @@ out vec3 vWorld;
 out float vAcross;
 out vec3 vSide;
 out vec3 vFront;
-flat out vec4 vColor;
-flat out vec4 vSurface;
-flat out vec3 vEmission;
 void main() {
   vec3 along = normalize(aModel[1].xyz);
   float radius = 0.5 * length(aModel[0].xyz);
@@ -230,9 +228,7 @@ void main() {
   vFront = cross(side, along);
   vAcross = aPosition.x;
   vWorld = end + side * (aPosition.x * radius);
-  vColor = aColor;
-  vSurface = aSurface;
-  vEmission = aEmission.rgb;
+  passLook();
   gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
 )";
@@ -242,10 +238,6 @@ in vec3 vWorld;
 in float vAcross;
 in vec3 vSide;
 in vec3 vFront;
-flat in vec4 vColor;
-flat in vec4 vSurface;
-flat in vec3 vEmission;
-out vec4 fragColor;
 void main() {
   float t = clamp(vAcross, -1.0, 1.0);
   vec3 n = normalize(vSide * t + vFront * sqrt(1.0 - t * t));
@@ -268,15 +260,15 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 
 }  // namespace
 
-std::string LitVertexSource() { return Join({kVersion, kInstanceInputs, kLitVertexMain}); }
-std::string LitFragmentSource() { return Join({kVersion, kToLinear, kShading, kLitFragmentMain}); }
+std::string LitVertexSource() { return Join({kVersion, kInstanceInputs, kLookOut, kLitVertexMain}); }
+std::string LitFragmentSource() { return Join({kVersion, kToLinear, kShading, kLookIn, kLitFragmentMain}); }
 std::string OutlineVertexSource() { return Join({kVersion, kInstanceInputs, kOutlineVertexMain}); }
 std::string OutlineFragmentSource() { return Join({kVersion, kToLinear, kOutlineFragmentMain}); }
-std::string SphereVertexSource() { return Join({kVersion, kInstanceInputs, kSphereVertexMain}); }
-std::string RodVertexSource() { return Join({kVersion, kInstanceInputs, kRodVertexMain}); }
-std::string RodFragmentSource() { return Join({kVersion, kToLinear, kShading, kRodFragmentMain}); }
+std::string SphereVertexSource() { return Join({kVersion, kInstanceInputs, kLookOut, kSphereVertexMain}); }
+std::string RodVertexSource() { return Join({kVersion, kInstanceInputs, kLookOut, kRodVertexMain}); }
+std::string RodFragmentSource() { return Join({kVersion, kToLinear, kShading, kLookIn, kRodFragmentMain}); }
 std::string SphereFragmentSource() {
-  return Join({kVersion, kSampleMask, kToLinear, kShading, kSphereFragmentMain});
+  return Join({kVersion, kSampleMask, kToLinear, kShading, kLookIn, kSphereFragmentMain});
 }
 
 }  // namespace platform::gl
