@@ -85,11 +85,12 @@ void main() {
     // Each copy covers what its own quad would: the glyph's atlas place (vLocal .. vHalf) seen
     // through its offset. Blended one over another, what shows through is the product.
     vec2 o = vParams.yz;
-    vec2 at[4] = vec2[4](vUv - vec2(o.x, 0.0), vUv + vec2(o.x, 0.0), vUv - vec2(0.0, o.y), vUv + vec2(0.0, o.y));
+    vec2 at[4] = vec2[4](vUv - vec2(o.x, 0.0), vUv + vec2(o.x, 0.0),
+                         vUv - vec2(0.0, o.y), vUv + vec2(0.0, o.y));
     float through = 1.0;
     for (int i = 0; i < 4; ++i) {
-      float inside = step(vLocal.x, at[i].x) * step(at[i].x, vHalf.x) * step(vLocal.y, at[i].y) * step(at[i].y, vHalf.y);
-      through *= 1.0 - c.a * glyphCoverage(at[i]) * inside;
+      vec2 within = step(vLocal, at[i]) * step(at[i], vHalf);
+      through *= 1.0 - c.a * glyphCoverage(at[i]) * within.x * within.y;
     }
     c.a = 1.0 - through;
   } else if (kind == 2) {

@@ -28,8 +28,10 @@ struct QuadVertex {
   glm::vec3 position{0};
   glm::vec2 uv{0};
   glm::vec4 color{1};
-  glm::vec2 local{0};  // shapes, fills, discs: the point relative to the quad's centre
-  glm::vec2 half{0};   // half the quad's size in the same units
+  // Shapes, fills, discs: the point relative to the quad's centre and half the quad's size in
+  // the same units. TextOutline: the glyph's atlas place, its lowest and highest uv.
+  glm::vec2 local{0};
+  glm::vec2 half{0};
   // x kind; Shape: y shape, z radius, w thickness; RadialFill: y origin, z clockwise, w amount;
   // TextOutline: yz the copies' offsets in uv
   glm::vec4 params{0};

@@ -4,8 +4,8 @@
 // line). Labels use DejaVu Sans Bold, baked as distance fields in one atlas. A label's quads are
 // kept from one frame to the next and laid out again only when something they come from (its
 // text, size, colour, outline, alignment, box, transform or alpha) or the atlas changes. An
-// outline is one more quad per glyph, all of them beneath the text. Scene text may
-// be culled: a label whose quads lie wholly outside the view adds nothing.
+// outline is one more quad per glyph, all of them beneath the text. Scene text may be culled:
+// a label whose quads lie wholly outside the view adds nothing.
 #include <cstdint>
 #include <optional>
 #include <string>
