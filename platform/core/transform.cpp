@@ -130,6 +130,17 @@ glm::mat4 Transform::LocalMatrix() const { return TRS(localPosition_, localRotat
 namespace {
 std::uint64_t last_world_stamp = 0;
 float LargestAbs(glm::vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
+// parent * local for matrices made of translation, rotation and scale, whose last row is always
+// 0 0 0 1: the products with that row's zeros are left out, the sums run in the same order as
+// the full product's, so the result is the same.
+glm::mat4 AffineProduct(const glm::mat4& parent, const glm::mat4& local) {
+  glm::mat4 result;
+  for (int c = 0; c < 3; ++c)
+    result[c] = parent[0] * local[c].x + parent[1] * local[c].y + parent[2] * local[c].z;
+  result[3] = parent[0] * local[3].x + parent[1] * local[3].y + parent[2] * local[3].z + parent[3];
+  return result;
+}
 }  // namespace
 
 const glm::mat4& Transform::LocalToWorld() const {
@@ -144,7 +155,7 @@ const glm::mat4& Transform::LocalToWorld() const {
   }
   const glm::mat4& parentWorld = parent_->LocalToWorld();
   if (moved_ || parentStampSeen_ != parent_->worldStamp_) {
-    world_ = parentWorld * LocalMatrix();
+    world_ = AffineProduct(parentWorld, LocalMatrix());
     stretchBound_ = parent_->stretchBound_ * LargestAbs(localScale_);
     parentStampSeen_ = parent_->worldStamp_;
     worldStamp_ = ++last_world_stamp;
