@@ -5,6 +5,9 @@
 //                  as a plain loop over plain structs, timed in the same run
 //   toy_vs_hand    per_toy_ns / hand_ns
 // Toys/1000 beside Toys/4000 gives the growth of a frame with 4x the toys.
+// ToysWithoutClackExtras is the same scene with the clack's effect and its HUD item switched off
+// (their templates emptied, which the game reads as nothing to spawn): what a toy costs beyond
+// them, to show how much of a toy's cost they are.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +21,7 @@
 #include "game/global_data.h"
 #include "game/lato.h"
 #include "game/lato_hanger.h"
+#include "game/ui_game.h"
 #include "platform/core/space.h"
 
 namespace {
@@ -53,10 +57,18 @@ void HandPose(std::vector<HandToy>& toys, const clackworks::GlobalData& data,
   }
 }
 
-void Toys(benchmark::State& state) {
+// Every clack of the game's own rows and of the rack spawns nothing from here on.
+void SwitchOffClackExtras() {
+  clackworks::DataManager::PrefabCategory().latoCollideFxPrefab = {};
+  if (clackworks::UIGame::instance && clackworks::UIGame::instance->areaHud)
+    clackworks::UIGame::instance->areaHud->prefabInfos.clear();
+}
+
+void MeasureToys(benchmark::State& state, bool clackExtras) {
   const auto count = static_cast<std::size_t>(state.range(0));
   platform::World world;
   bench_support::LoadGame(world);
+  if (!clackExtras) SwitchOffClackExtras();
   auto& assets = clackworks::content::Assets(world);
   for (int i = 0; i < 60; ++i) world.Step(kFrame);
   const double bare = SecondsOf([&] { world.Step(kFrame); }, 200);
@@ -94,6 +106,9 @@ void Toys(benchmark::State& state) {
   state.counters["hand_ns"] = handPerToy * 1e9;
   state.counters["toy_vs_hand"] = perToy / handPerToy;
 }
+void Toys(benchmark::State& state) { MeasureToys(state, true); }
+void ToysWithoutClackExtras(benchmark::State& state) { MeasureToys(state, false); }
 BENCHMARK(Toys)->Arg(60)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ToysWithoutClackExtras)->Arg(60)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
