@@ -20,7 +20,8 @@ namespace clackworks {
 template <class T> T* HolderInstance(platform::Ref<T>& instance, std::string_view templateName) {
   platform::World* world = platform::World::CurrentOrNull();
   if (!world) return nullptr;
-  if (instance && &instance->world() == world) return instance.get();
+  // Asked on every read of the game's data (each toy, each frame): the kept one is read once.
+  if (T* kept = instance.get(); kept && &kept->world() == world) return kept;
 
   T* made = nullptr;
   if (const platform::Template* found = world->FindTemplate(templateName)) {

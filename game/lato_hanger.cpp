@@ -9,12 +9,6 @@
 
 namespace clackworks {
 
-float WrapPercent(float t) { return std::clamp(t - std::floor(t), 0.0f, 1.0f); }
-
-float EaseToward(float current, float target, float deltaTime) {
-  return current + (target - current) * std::clamp(deltaTime * 2.5f, 0.0f, 1.0f);
-}
-
 void LatoHanger::SetAccelerated(bool value) {
   if (value == accelerated) return;
   accelerated = value;
@@ -23,8 +17,6 @@ void LatoHanger::SetAccelerated(bool value) {
   targetMovementMax = value ? data.latoMovementMaxRange.y : data.latoMovementMaxRange.x;
   targetAnimTime = value ? data.latoAnimTimeRange.y : data.latoAnimTimeRange.x;
 }
-
-float LatoHanger::AnimPercent() const { return WrapPercent(animPercent + animCycleOffset); }
 
 void LatoHanger::Start() {
   const GlobalData& data = DataManager::GlobalData();

@@ -3,6 +3,9 @@
 // the toy hanging from it. Its toy slot (field `Lato`) is a child object, shown while the
 // hanger holds a toy. The hanger runs its cycle whether or not it holds one; acceleration
 // eases the cycle length and bob amplitude toward the accelerated values of GlobalData.
+#include <algorithm>
+#include <cmath>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
@@ -11,6 +14,14 @@
 namespace clackworks {
 
 class Lato;
+
+// t minus its floor, clamped to 0..1: the wrap of cycle positions.
+inline float WrapPercent(float t) { return std::clamp(t - std::floor(t), 0.0f, 1.0f); }
+// The easing of the game core: current moves toward target by clamp(deltaTime x 2.5, 0, 1)
+// of the remaining difference.
+inline float EaseToward(float current, float target, float deltaTime) {
+  return current + (target - current) * std::clamp(deltaTime * 2.5f, 0.0f, 1.0f);
+}
 
 class LatoHanger : public platform::Component {
  public:
@@ -30,16 +41,10 @@ class LatoHanger : public platform::Component {
   // Passes the value on to the toy slot (shown or not) and sets the targets to ease toward.
   void SetAccelerated(bool value);
   // animPercent + animCycleOffset wrapped into 0..1.
-  float AnimPercent() const;
+  float AnimPercent() const { return WrapPercent(animPercent + animCycleOffset); }
 
   void Start() override;
   void Update() override;
 };
-
-// t minus its floor, clamped to 0..1: the wrap of cycle positions.
-float WrapPercent(float t);
-// The easing of the game core: current moves toward target by clamp(deltaTime x 2.5, 0, 1)
-// of the remaining difference.
-float EaseToward(float current, float target, float deltaTime);
 
 }  // namespace clackworks
