@@ -50,9 +50,10 @@ float Curve::Evaluate(float time) const {
   // The first key after `time`; it has a left neighbour because time > the first key's time.
   auto right =
       std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
-  const Keyframe& k0 = *(right - 1);
-  const Keyframe& k1 = *right;
+  return Segment(*(right - 1), *right, time);
+}
 
+float Curve::Segment(const Keyframe& k0, const Keyframe& k1, float time) {
   float m0 = k0.outTangent;
   float m1 = k1.inTangent;
   if (!std::isfinite(m0) || !std::isfinite(m1)) return k0.value;  // an infinite tangent is a step
@@ -66,6 +67,13 @@ float Curve::Evaluate(float time) const {
   float h01 = -2.0f * s3 + 3.0f * s2;
   float h11 = s3 - s2;
   return h00 * k0.value + h10 * dt * m0 + h01 * k1.value + h11 * dt * m1;
+}
+
+Curve::Reader::Reader(const Curve& curve) : curve_(&curve), twoKeys_(curve.KeyCount() == 2) {
+  if (twoKeys_) {
+    first_ = curve.Keys()[0];
+    second_ = curve.Keys()[1];
+  }
 }
 
 float Curve::FirstKeyTime() const { return count_ == 0 ? 0.0f : Keys().front().time; }

@@ -40,6 +40,24 @@ class Curve {
 
   float Evaluate(float time) const;
 
+  // Evaluate for many times in a row (every particle of a system, say): the same values, with
+  // the keys of a two-key curve (most curves) looked at once instead of at every read.
+  class Reader {
+   public:
+    explicit Reader(const Curve& curve);
+    float operator()(float time) const {
+      if (!twoKeys_) return curve_->Evaluate(time);
+      if (!(time > first_.time)) return first_.value;  // NaN reads the first key too
+      if (time >= second_.time) return second_.value;
+      return Segment(first_, second_, time);
+    }
+
+   private:
+    const Curve* curve_;
+    bool twoKeys_;
+    Keyframe first_, second_;
+  };
+
   std::span<const Keyframe> Keys() const {
     return longKeys_.empty() ? std::span<const Keyframe>(shortKeys_.data(), static_cast<std::size_t>(count_))
                              : longKeys_;
@@ -51,6 +69,9 @@ class Curve {
 
  private:
   static constexpr int kShortKeys = 3;
+
+  // The value at `time` strictly between the neighbouring keys k0 and k1.
+  static float Segment(const Keyframe& k0, const Keyframe& k1, float time);
 
   std::array<Keyframe, kShortKeys> shortKeys_{};  // the keys while there are no more than three
   std::vector<Keyframe> longKeys_;                // all the keys once there are more

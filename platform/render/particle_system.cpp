@@ -147,7 +147,11 @@ void ParticleSystem::Age(float seconds) {
   const glm::vec3 gravity = main.simulationSpace == ParticleSimulationSpace::World
                                 ? gravityWorld
                                 : transform().InverseTransformDirection(gravityWorld);
-  // Age and move in place, closing up over the particles whose lifetime is over (order kept).
+  // One pass: age and move in place, closing up over the particles whose lifetime is over
+  // (order kept), and take colour and size from the new age. The modules are read once.
+  const bool colorOver = colorOverLifetime.enabled, sizeOver = sizeOverLifetime.enabled;
+  const Gradient gradient = colorOverLifetime.color;
+  const Curve::Reader size(sizeOverLifetime.size);
   Particle* const first = particles_.data();
   const std::size_t count = particles_.size();
   std::size_t kept = 0;
@@ -157,27 +161,13 @@ void ParticleSystem::Age(float seconds) {
     if (p.age >= p.lifetime) continue;
     p.velocity += gravity * seconds;
     p.position += p.velocity * seconds;
+    const float t = LifeFraction(p);
+    p.color = colorOver ? p.startColor * gradient.Evaluate(t) : p.startColor;
+    p.size = sizeOver ? p.startSize * size(t) : p.startSize;
     if (kept != i) first[kept] = p;
     ++kept;
   }
   particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
-  ApplyOverLifetime();
-}
-
-// One pass per module over the packed particles, the module read once.
-void ParticleSystem::ApplyOverLifetime() {
-  if (colorOverLifetime.enabled) {
-    const Gradient gradient = colorOverLifetime.color;
-    for (Particle& p : particles_) p.color = p.startColor * gradient.Evaluate(LifeFraction(p));
-  } else {
-    for (Particle& p : particles_) p.color = p.startColor;
-  }
-  if (sizeOverLifetime.enabled) {
-    const Curve& curve = sizeOverLifetime.size;
-    for (Particle& p : particles_) p.size = p.startSize * curve.Evaluate(LifeFraction(p));
-  } else {
-    for (Particle& p : particles_) p.size = p.startSize;
-  }
 }
 
 void ParticleSystem::ApplyOverLifetime(Particle& p) const {

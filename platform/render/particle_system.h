@@ -139,9 +139,8 @@ class ParticleSystem : public Renderer {
   void ReserveForCycle();
   // Spawns `count` particles one after another, stopping at the cap.
   void SpawnMany(std::int64_t count);
-  // Colour and size from the age: of one particle, and of all of them.
+  // Colour and size from the age, of a new particle (Age does the live ones as it goes).
   void ApplyOverLifetime(Particle& p) const;
-  void ApplyOverLifetime();
 
   std::vector<Particle> particles_;
   bool playing_ = false;
