@@ -65,8 +65,13 @@ template <class Visit> void FrontToBack(const std::vector<Canvas*>& canvases, Vi
 
 std::vector<Graphic*> GraphicsInDrawOrder(const Canvas& canvas) {
   std::vector<Graphic*> graphics;
-  if (canvas.IsActiveAndEnabled()) Collect(canvas.transform(), graphics);
+  CollectGraphicsInDrawOrder(canvas, graphics);
   return graphics;
+}
+
+void CollectGraphicsInDrawOrder(const Canvas& canvas, std::vector<Graphic*>& out) {
+  out.clear();
+  if (canvas.IsActiveAndEnabled()) Collect(canvas.transform(), out);
 }
 
 std::vector<Graphic*> GraphicsInDrawOrder(const World& world) {

@@ -19,8 +19,10 @@ class Canvas;
 class Graphic;
 class World;
 
-// The graphics of one root canvas, back to front.
+// The graphics of one root canvas, back to front; or into `out` (emptied first), so a caller
+// that keeps the list allocates nothing.
 std::vector<Graphic*> GraphicsInDrawOrder(const Canvas& canvas);
+void CollectGraphicsInDrawOrder(const Canvas& canvas, std::vector<Graphic*>& out);
 // Every canvas graphic of the world, back to front.
 std::vector<Graphic*> GraphicsInDrawOrder(const World& world);
 

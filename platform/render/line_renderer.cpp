@@ -29,13 +29,14 @@ int LineRenderer::SegmentCount() const {
   return loop && count >= 3 ? count : count - 1;
 }
 
-std::vector<glm::vec3> LineRenderer::WorldPoints() const {
-  if (useWorldSpace) return positions_;
+void LineRenderer::WorldPointsInto(std::vector<glm::vec3>& out) const {
+  out.clear();
+  if (useWorldSpace) {
+    out.assign(positions_.begin(), positions_.end());
+    return;
+  }
   const glm::mat4 toWorld = transform().LocalToWorld();
-  std::vector<glm::vec3> out;
-  out.reserve(positions_.size());
   for (glm::vec3 p : positions_) out.push_back(glm::vec3(toWorld * glm::vec4(p, 1)));
-  return out;
 }
 
 }  // namespace platform

@@ -40,7 +40,7 @@ class LineRenderer : public StripRenderer {
 
   // Drawn segments: count - 1, plus the closing one when looping with three or more positions.
   int SegmentCount() const;
-  std::vector<glm::vec3> WorldPoints() const override;
+  void WorldPointsInto(std::vector<glm::vec3>& out) const override;
 
  private:
   std::vector<glm::vec3> positions_;

@@ -22,8 +22,14 @@ class StripRenderer : public Renderer {
   float WidthAt(float t) const;
   glm::vec4 ColorAt(float t) const;
 
-  // The strip's points in world space, in drawing order.
-  virtual std::vector<glm::vec3> WorldPoints() const = 0;
+  // The strip's points in world space, in drawing order, written over `out` (whose storage a
+  // caller that draws every frame keeps).
+  virtual void WorldPointsInto(std::vector<glm::vec3>& out) const = 0;
+  std::vector<glm::vec3> WorldPoints() const {
+    std::vector<glm::vec3> out;
+    WorldPointsInto(out);
+    return out;
+  }
   // The box around the points, grown by half the widest width.
   Bounds WorldBounds() const override;
 };

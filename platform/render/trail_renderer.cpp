@@ -18,11 +18,9 @@ float TrailRenderer::Age(int index) const {
   return static_cast<float>(Now() - points_[static_cast<std::size_t>(index)].birthTime);
 }
 
-std::vector<glm::vec3> TrailRenderer::WorldPoints() const {
-  std::vector<glm::vec3> out;
-  out.reserve(points_.size());
+void TrailRenderer::WorldPointsInto(std::vector<glm::vec3>& out) const {
+  out.clear();
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) out.push_back(it->position);
-  return out;
 }
 
 void TrailRenderer::LateUpdate() {

@@ -31,7 +31,7 @@ class TrailRenderer : public StripRenderer {
   float Age(int index) const;              // seconds since the point was recorded
   void Clear() { points_.clear(); }
 
-  std::vector<glm::vec3> WorldPoints() const override;  // newest first, the drawing order
+  void WorldPointsInto(std::vector<glm::vec3>& out) const override;  // newest first, the drawing order
   void LateUpdate() override;
 
  private:

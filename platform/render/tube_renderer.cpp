@@ -1,5 +1,6 @@
 #include "platform/render/tube_renderer.h"
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -13,12 +14,15 @@ glm::vec3 Perpendicular(glm::vec3 t) {
 }
 
 // The path with repeated points removed, so every segment has a direction.
-std::vector<glm::vec3> DistinctPoints(const std::vector<glm::vec3>& points) {
-  std::vector<glm::vec3> out;
+void DistinctPoints(const std::vector<glm::vec3>& points, std::vector<glm::vec3>& out) {
+  out.clear();
   for (glm::vec3 p : points)
     if (out.empty() || glm::distance(out.back(), p) > 1e-6f) out.push_back(p);
-  return out;
 }
+
+// Versions of built meshes, unique across all tubes: the renderer tells an unchanged mesh by
+// its version alone.
+std::atomic<std::uint64_t> last_mesh_version{0};
 
 void AddCap(MeshData& out, glm::vec3 center, glm::vec3 normal, std::size_t ringStart, int sides,
             bool reverse) {
@@ -41,8 +45,14 @@ void AddCap(MeshData& out, glm::vec3 center, glm::vec3 normal, std::size_t ringS
 }  // namespace
 
 void BuildTubeMesh(const std::vector<glm::vec3>& points, float radius, int sides, bool caps, MeshData& out) {
+  std::vector<glm::vec3> path;
+  BuildTubeMesh(points, radius, sides, caps, out, path);
+}
+
+void BuildTubeMesh(const std::vector<glm::vec3>& points, float radius, int sides, bool caps, MeshData& out,
+                   std::vector<glm::vec3>& path) {
   out.Clear();
-  const std::vector<glm::vec3> path = DistinctPoints(points);
+  DistinctPoints(points, path);
   if (path.size() < 2) return;
   if (sides < 3) sides = 3;
   const std::size_t n = path.size();
@@ -103,9 +113,10 @@ void TubeRenderer::SetPoint(std::size_t index, glm::vec3 point) {
 const MeshData& TubeRenderer::Mesh() const {
   const Shape shape = CurrentShape();
   if (dirty_ || !(shape == builtShape_)) {
-    BuildTubeMesh(points_, shape.radius, shape.sides, shape.caps, mesh_);
+    BuildTubeMesh(points_, shape.radius, shape.sides, shape.caps, mesh_, path_);
     builtShape_ = shape;
     dirty_ = false;
+    meshVersion_ = ++last_mesh_version;
   }
   return mesh_;
 }

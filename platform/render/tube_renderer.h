@@ -6,6 +6,7 @@
 //   tube->SetPointCount(hangers.size());
 //   tube->SetPoint(i, hanger->transform().LocalPosition());
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -31,6 +32,11 @@ class TubeRenderer : public Renderer {
   // The tube in the object's own space: one ring of `sides` vertices per point (rings follow
   // the path without twisting), then the caps. Fewer than two distinct points give no mesh.
   const MeshData& Mesh() const;
+  // Changes with every rebuild of the mesh, and no two meshes of any tubes share one.
+  std::uint64_t MeshVersion() const {
+    Mesh();
+    return meshVersion_;
+  }
   Bounds LocalBounds() const override;
 
  private:
@@ -44,11 +50,16 @@ class TubeRenderer : public Renderer {
 
   std::vector<glm::vec3> points_;
   mutable MeshData mesh_;
+  mutable std::vector<glm::vec3> path_;  // storage for the build, kept: the points move each frame
   mutable Shape builtShape_{};
   mutable bool dirty_ = true;
+  mutable std::uint64_t meshVersion_ = 0;
 };
 
-// Builds a tube mesh through `points` (see TubeRenderer::Mesh).
+// Builds a tube mesh through `points` (see TubeRenderer::Mesh); `path` is storage for the
+// points without repeats, for a caller that builds often.
 void BuildTubeMesh(const std::vector<glm::vec3>& points, float radius, int sides, bool caps, MeshData& out);
+void BuildTubeMesh(const std::vector<glm::vec3>& points, float radius, int sides, bool caps, MeshData& out,
+                   std::vector<glm::vec3>& path);
 
 }  // namespace platform

@@ -37,8 +37,11 @@ void CanvasPass::Draw(const World& world, glm::ivec2 screen, RenderStats& stats)
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, screen.x, screen.y);
   batch_.Begin(projection, false, stats);
-  for (const Canvas* canvas : RootCanvasesBackToFront(world))
-    for (const Graphic* graphic : GraphicsInDrawOrder(*canvas)) DrawGraphic(*graphic, stats);
+  CollectRootCanvases(world, canvases_);
+  for (const Canvas* canvas : canvases_) {
+    CollectGraphicsInDrawOrder(*canvas, graphics_);
+    for (const Graphic* graphic : graphics_) DrawGraphic(*graphic, stats);
+  }
   batch_.Flush();
   glDisable(GL_BLEND);
 }

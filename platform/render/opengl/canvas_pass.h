@@ -8,6 +8,8 @@
 //   ProceduralImage  a rounded rectangle, circle or ring, anti-aliased in the shader
 //   TextLabel        its rich-text runs laid out in the rectangle
 // Sliders are their fill and handle images, so they need nothing of their own.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "platform/render/opengl/quad_batch.h"
@@ -17,6 +19,7 @@
 
 namespace platform {
 class World;
+class Canvas;
 class Graphic;
 class Image;
 class ProceduralImage;
@@ -40,6 +43,9 @@ class CanvasPass {
   QuadBatch& batch_;
   TextDrawer& text_;
   SpriteTextures& sprites_;
+  // The frame's canvases and one canvas's graphics, kept so that drawing allocates nothing.
+  std::vector<Canvas*> canvases_;
+  std::vector<Graphic*> graphics_;
 };
 
 }  // namespace platform::gl

@@ -38,7 +38,9 @@ void GlMesh::Upload(const MeshData& mesh, bool dynamic) {
                           reinterpret_cast<void*>(3 * sizeof(float)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
   }
-  std::vector<float> interleaved;
+  // Kept between uploads (all on the GL thread): tubes upload every frame they change.
+  thread_local std::vector<float> interleaved;
+  interleaved.clear();
   interleaved.reserve(mesh.positions.size() * 6);
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
     const glm::vec3 p = mesh.positions[i];

@@ -49,16 +49,29 @@ class Passes {
       if (!tube->IsVisible()) return;
       const MeshData& mesh = tube->Mesh();
       if (mesh.Empty()) return;
-      if (used == tubes.size()) tubes.emplace_back();
-      GlMesh& target = tubes[used++];
-      target.Upload(mesh, true);
+      if (used == tubes.size()) {
+        tubes.emplace_back();
+        tubeVersions.push_back(0);
+      }
+      // A mesh version is never shared, so the same one means the same mesh: no upload.
+      GlMesh& target = tubes[used];
+      if (tubeVersions[used] != tube->MeshVersion()) {
+        target.Upload(mesh, true);
+        tubeVersions[used] = tube->MeshVersion();
+      }
+      ++used;
       const LitInstance instance = InstanceFor(*tube, tube->transform().LocalToWorld());
       lit.Draw(target, std::span<const LitInstance>(&instance, 1), stats);
     });
   }
 
   std::array<GlMesh, static_cast<std::size_t>(kMeshKindCount* kDetailLevelCount)> primitives;
+  // Kept from frame to frame, with their storage: the frame's view (its lights) and the
+  // volumes the post profile is found from.
+  SceneView view;
+  std::vector<const PostProcessVolume*> postVolumes;
   std::deque<GlMesh> tubes;
+  std::vector<std::uint64_t> tubeVersions;  // the version of the mesh each holds
   LitPass lit;
   PostProcess post;
   MeshBatches batches;
@@ -80,7 +93,8 @@ void GlRenderer::Render(World& world) {
   gl::Passes& p = *passes_;
   const ApplicationState& app = world.App();
   const glm::ivec2 size{std::max(app.screenWidth, 1), std::max(app.screenHeight, 1)};
-  const gl::SceneView view = gl::MakeSceneView(world, size);
+  gl::MakeSceneView(world, size, p.view);
+  const gl::SceneView& view = p.view;
   p.text.BeginFrame();
 
   // 1 The scene, linear HDR.
@@ -127,7 +141,7 @@ void GlRenderer::Render(World& world) {
   p.worldQuads.Draw(world, view, stats_);
 
   // 2 Post-processing into the target, then the debug lines over it.
-  p.post.Finish(target_, gl::ResolvePostProfile(world, app.qualityLevel), stats_);
+  p.post.Finish(target_, gl::ResolvePostProfile(world, app.qualityLevel, p.postVolumes), stats_);
   glBindFramebuffer(GL_FRAMEBUFFER, target_);
   if (debugOverlay_)
     if (const DebugDraw* debug = world.Find<DebugDraw>()) p.debugLines.Draw(debug->Lines(), view, stats_);

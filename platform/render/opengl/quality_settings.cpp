@@ -53,14 +53,23 @@ PostProcessProfile LerpProfile(const PostProcessProfile& a, const PostProcessPro
 }
 
 std::optional<PostProcessProfile> ResolvePostProfile(const World& world, int qualityLevel) {
+  std::vector<const PostProcessVolume*> volumes;
+  return ResolvePostProfile(world, qualityLevel, volumes);
+}
+
+std::optional<PostProcessProfile> ResolvePostProfile(const World& world, int qualityLevel,
+                                                     std::vector<const PostProcessVolume*>& volumes) {
   if (!PostProcessingFor(qualityLevel)) return std::nullopt;
-  std::vector<PostProcessVolume*> volumes;
-  for (PostProcessVolume* volume : world.FindObjectsOfType<PostProcessVolume>())
-    if (volume->IsActiveAndEnabled() && volume->isGlobal && volume->profile) volumes.push_back(volume);
+  volumes.clear();
+  world.ForEachObjectOfType<PostProcessVolume>([&](const PostProcessVolume& volume) {
+    if (volume.IsActiveAndEnabled() && volume.isGlobal && volume.profile) volumes.push_back(&volume);
+  });
   if (volumes.empty()) return DefaultProfileFor(qualityLevel);
-  std::stable_sort(
-      volumes.begin(), volumes.end(),
-      [](const PostProcessVolume* a, const PostProcessVolume* b) { return a->priority < b->priority; });
+  // By priority, equal ones in the world's order: an insertion sort keeps that order and, unlike
+  // std::stable_sort, needs no buffer (a scene has a handful of volumes).
+  for (std::size_t i = 1; i < volumes.size(); ++i)
+    for (std::size_t j = i; j > 0 && volumes[j]->priority < volumes[j - 1]->priority; --j)
+      std::swap(volumes[j], volumes[j - 1]);
   PostProcessProfile blended;  // neutral
   blended.bloom.threshold = volumes.front()->profile->bloom.threshold;
   for (const PostProcessVolume* volume : volumes)

@@ -7,6 +7,7 @@
 // The post-processing profile is the scene's global PostProcessVolumes blended by their weights
 // in priority order; without any volume holding a profile, the level's own default profile.
 #include <optional>
+#include <vector>
 
 #include "platform/render/post_process_volume.h"
 
@@ -26,5 +27,8 @@ PostProcessProfile DefaultProfileFor(int qualityLevel);
 PostProcessProfile LerpProfile(const PostProcessProfile& a, const PostProcessProfile& b, float t);
 // The profile the frame uses, or nothing when the level draws no post-processing.
 std::optional<PostProcessProfile> ResolvePostProfile(const World& world, int qualityLevel);
+// The same with storage for the volumes that a renderer keeps from frame to frame.
+std::optional<PostProcessProfile> ResolvePostProfile(const World& world, int qualityLevel,
+                                                     std::vector<const PostProcessVolume*>& volumes);
 
 }  // namespace platform::gl

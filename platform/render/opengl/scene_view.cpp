@@ -95,13 +95,21 @@ float SceneView::PixelsPerUnitAt(glm::vec3 world) const {
   return projection[1][1] * static_cast<float>(viewport.y) * 0.5f / w;
 }
 
-SceneView MakeSceneView(World& world, glm::ivec2 viewport) {
-  SceneView view;
+void MakeSceneView(World& world, glm::ivec2 viewport, SceneView& view) {
+  std::vector<SceneLight> lights = std::move(view.lights);  // its storage is kept
+  lights.clear();
+  view = SceneView{};
+  view.lights = std::move(lights);
   view.viewport = glm::max(viewport, glm::ivec2(1));
   ReadCamera(world, view);
   view.viewProjection = view.projection * view.view;
   ReadFrustum(view);
   ReadLights(world, view);
+}
+
+SceneView MakeSceneView(World& world, glm::ivec2 viewport) {
+  SceneView view;
+  MakeSceneView(world, viewport, view);
   return view;
 }
 

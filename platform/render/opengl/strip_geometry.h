@@ -21,7 +21,8 @@ struct StripPoint {
 void BuildStrip(const std::vector<StripPoint>& points, glm::vec3 cameraPosition, std::vector<Quad>& out);
 
 // Parameters along a polyline by length: 0 at the first point, 1 at the last (by index when
-// the line has no length).
+// the line has no length); written over `out`, or returned.
+void LengthFractions(const std::vector<glm::vec3>& points, std::vector<float>& out);
 std::vector<float> LengthFractions(const std::vector<glm::vec3>& points);
 
 }  // namespace platform::gl

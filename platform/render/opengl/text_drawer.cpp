@@ -29,7 +29,8 @@ void TextDrawer::Layout(CachedLabel& cached, const TextLabel& label, const glm::
   cached.toSpace = toSpace;
   cached.alpha = alpha;
   cached.quads.clear();
-  const TextBlock block = LayoutText(font_, label.Runs(), label.fontSize, label.alignment, box);
+  layouter_.Layout(font_, label.Runs(), label.fontSize, label.alignment, box, block_);
+  const TextBlock& block = block_;
   cached.atlasVersion = font_.Version();
   auto place = [&toSpace](glm::vec2 low, glm::vec2 high) {
     auto at = [&toSpace](glm::vec2 p) { return glm::vec3(toSpace * glm::vec4(p, 0, 1)); };

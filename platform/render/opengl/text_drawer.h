@@ -19,6 +19,7 @@
 #include "platform/render/opengl/font_atlas.h"
 #include "platform/render/opengl/quad_batch.h"
 #include "platform/render/opengl/scene_view.h"
+#include "platform/render/opengl/text_layout.h"
 #include "platform/render/opengl/texture_cache.h"
 
 namespace platform::gl {
@@ -78,6 +79,8 @@ class TextDrawer {
 
   FontAtlas font_;
   AtlasTexture texture_;
+  TextLayouter layouter_;  // and the block it lays out into: both kept, so layouts allocate nothing
+  TextBlock block_;
   // Keyed by address: a new label at a freed one's address is told apart by its state. Entries
   // stay where they are while others come and go.
   std::unordered_map<const TextLabel*, CachedLabel> cache_;

@@ -4,22 +4,11 @@
 #include <cmath>
 
 namespace platform::gl {
-namespace {
-
-struct Item {
-  char32_t codepoint;
-  glm::vec4 color;
-  float x = 0;  // pen position within the line, base pixels
-};
-
-struct Line {
-  std::vector<Item> items;
-  float width = 0;  // base pixels
-};
 
 // Breaks the runs into lines: at newlines, and at the last space before `maxWidth` (base pixels).
-std::vector<Line> BreakLines(FontAtlas& font, const std::vector<TextRun>& runs, float maxWidth) {
-  std::vector<Line> lines(1);
+void TextLayouter::BreakLines(FontAtlas& font, const std::vector<TextRun>& runs, float maxWidth) {
+  items_.clear();
+  lines_.assign(1, Line{});
   float pen = 0;
   char32_t previous = 0;
   int lastSpace = -1;  // index in the current line
@@ -28,8 +17,9 @@ std::vector<Line> BreakLines(FontAtlas& font, const std::vector<TextRun>& runs, 
       const char32_t cp = NextCodepoint(run.text, i);
       if (cp == '\r') continue;
       if (cp == '\n') {
-        lines.back().width = pen;
-        lines.emplace_back();
+        lines_.back().width = pen;
+        lines_.back().end = items_.size();
+        lines_.push_back({items_.size(), items_.size(), 0});
         pen = 0;
         previous = 0;
         lastSpace = -1;
@@ -37,52 +27,49 @@ std::vector<Line> BreakLines(FontAtlas& font, const std::vector<TextRun>& runs, 
       }
       if (previous) pen += font.Kerning(previous, cp);
       const float advance = font.Glyph(cp).advance;
-      Line& line = lines.back();
+      Line& line = lines_.back();
       if (maxWidth > 0 && pen + advance > maxWidth && cp != ' ' && lastSpace >= 0) {
-        // Move the word after the last space onto a new line.
-        Line next;
-        const auto wordStart = static_cast<std::size_t>(lastSpace) + 1;
-        const float shift = wordStart < line.items.size() ? line.items[wordStart].x : pen;
-        for (std::size_t k = wordStart; k < line.items.size(); ++k) {
-          Item moved = line.items[k];
-          moved.x -= shift;
-          next.items.push_back(moved);
-        }
-        line.width = line.items[static_cast<std::size_t>(lastSpace)].x;
-        line.items.resize(static_cast<std::size_t>(lastSpace));
+        // The word after the last space starts a new line; the space itself goes.
+        const std::size_t space = line.begin + static_cast<std::size_t>(lastSpace);
+        const std::size_t wordStart = space + 1;
+        const float shift = wordStart < items_.size() ? items_[wordStart].x : pen;
+        for (std::size_t k = wordStart; k < items_.size(); ++k) items_[k].x -= shift;
+        line.width = items_[space].x;
+        line.end = space;
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(space));
         pen -= shift;
-        lines.push_back(std::move(next));
+        lines_.push_back({space, space, 0});
         lastSpace = -1;
       }
-      Line& current = lines.back();
-      if (cp == ' ') lastSpace = static_cast<int>(current.items.size());
-      current.items.push_back({cp, run.color, pen});
+      Line& current = lines_.back();
+      if (cp == ' ') lastSpace = static_cast<int>(items_.size() - current.begin);
+      items_.push_back({cp, run.color, pen});
       pen += advance;
       previous = cp;
     }
   }
-  lines.back().width = pen;
+  lines_.back().width = pen;
+  lines_.back().end = items_.size();
   // Trailing spaces do not count toward a line's width when aligning.
-  for (Line& line : lines) {
-    while (!line.items.empty() && line.items.back().codepoint == ' ') {
-      line.width = line.items.back().x;
-      line.items.pop_back();
+  for (Line& line : lines_) {
+    while (line.end > line.begin && items_[line.end - 1].codepoint == ' ') {
+      line.width = items_[line.end - 1].x;
+      --line.end;
     }
   }
-  return lines;
 }
 
-}  // namespace
-
-TextBlock LayoutText(FontAtlas& font, const std::vector<TextRun>& runs, float fontSize, Alignment alignment,
-                     const std::optional<Rect>& box) {
-  TextBlock block;
-  if (!font.Loaded() || !(fontSize > 0) || !std::isfinite(fontSize)) return block;
+void TextLayouter::Layout(FontAtlas& font, const std::vector<TextRun>& runs, float fontSize,
+                          Alignment alignment, const std::optional<Rect>& box, TextBlock& block) {
+  block.glyphs.clear();
+  block.bounds = Rect{};
+  block.lineCount = 0;
+  if (!font.Loaded() || !(fontSize > 0) || !std::isfinite(fontSize)) return;
   const float scale = fontSize / font.LineHeight();  // label units per base pixel
   const float maxWidth = box && box->size.x > 0 ? box->size.x / scale : 0;
-  const std::vector<Line> lines = BreakLines(font, runs, maxWidth);
+  BreakLines(font, runs, maxWidth);
   const float lineHeight = (font.LineHeight() + font.LineGap()) * scale;
-  const float blockHeight = fontSize + lineHeight * static_cast<float>(lines.size() - 1);
+  const float blockHeight = fontSize + lineHeight * static_cast<float>(lines_.size() - 1);
   const glm::vec2 f = AlignmentFraction(alignment);
 
   // The block's top edge and the left edge of its widest possible line.
@@ -90,8 +77,8 @@ TextBlock LayoutText(FontAtlas& font, const std::vector<TextRun>& runs, float fo
   const float top = area.position.y + (area.size.y - blockHeight) * f.y + blockHeight;
   float minX = 0, maxX = 0;
   bool first = true;
-  for (std::size_t l = 0; l < lines.size(); ++l) {
-    const Line& line = lines[l];
+  for (std::size_t l = 0; l < lines_.size(); ++l) {
+    const Line& line = lines_[l];
     const float width = line.width * scale;
     const float left = area.position.x + (area.size.x - width) * f.x;
     const float baseline = top - font.Ascent() * scale - lineHeight * static_cast<float>(l);
@@ -103,7 +90,8 @@ TextBlock LayoutText(FontAtlas& font, const std::vector<TextRun>& runs, float fo
       minX = std::min(minX, left);
       maxX = std::max(maxX, left + width);
     }
-    for (const Item& item : line.items) {
+    for (std::size_t k = line.begin; k < line.end; ++k) {
+      const Item& item = items_[k];
       const GlyphInfo& glyph = font.Glyph(item.codepoint);
       if (glyph.size.x <= 0) continue;
       GlyphQuad quad;
@@ -116,7 +104,14 @@ TextBlock LayoutText(FontAtlas& font, const std::vector<TextRun>& runs, float fo
     }
   }
   block.bounds = Rect::FromMinMax({minX, top - blockHeight}, {maxX, top});
-  block.lineCount = static_cast<int>(lines.size());
+  block.lineCount = static_cast<int>(lines_.size());
+}
+
+TextBlock LayoutText(FontAtlas& font, const std::vector<TextRun>& runs, float fontSize, Alignment alignment,
+                     const std::optional<Rect>& box) {
+  TextLayouter layouter;
+  TextBlock block;
+  layouter.Layout(font, runs, fontSize, alignment, box, block);
   return block;
 }
 

@@ -27,6 +27,31 @@ struct TextBlock {
   int lineCount = 0;
 };
 
+// Lays text out again and again without allocating once its storage has grown to the largest
+// text it was given: the drawer lays out every label that moved, each frame.
+class TextLayouter {
+ public:
+  // The runs' glyphs replace those of `block`.
+  void Layout(FontAtlas& font, const std::vector<TextRun>& runs, float fontSize, Alignment alignment,
+              const std::optional<Rect>& box, TextBlock& block);
+
+ private:
+  struct Item {
+    char32_t codepoint;
+    glm::vec4 color;
+    float x = 0;  // pen position within the line, base pixels
+  };
+  struct Line {
+    std::size_t begin = 0, end = 0;  // the line's items
+    float width = 0;                 // base pixels
+  };
+  void BreakLines(FontAtlas& font, const std::vector<TextRun>& runs, float maxWidth);
+
+  std::vector<Item> items_;  // all lines' items, line after line
+  std::vector<Line> lines_;
+};
+
+// The same, once.
 TextBlock LayoutText(FontAtlas& font, const std::vector<TextRun>& runs, float fontSize, Alignment alignment,
                      const std::optional<Rect>& box);
 

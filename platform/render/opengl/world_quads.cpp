@@ -50,32 +50,34 @@ void WorldQuads::Sprites(const World& world) {
 
 void WorldQuads::Strips(const World& world, const SceneView& view) {
   scratch_.clear();
-  std::vector<StripPoint> points;
-  auto build = [&](const StripRenderer& strip, const std::vector<glm::vec3>& positions,
-                   const std::vector<bool>& breaks) {
-    const std::vector<float> t = LengthFractions(positions);
+  // The strip of `strip` through positions_ (with a break before each point breaks_ marks).
+  auto build = [&](const StripRenderer& strip) {
+    LengthFractions(positions_, fractions_);
     const glm::vec4 tint = strip.ColorValue();
-    points.clear();
-    for (std::size_t i = 0; i < positions.size(); ++i)
-      points.push_back(
-          {positions[i], strip.WidthAt(t[i]), strip.ColorAt(t[i]) * tint, !breaks.empty() && breaks[i]});
-    BuildStrip(points, view.cameraPosition, scratch_);
+    stripPoints_.clear();
+    for (std::size_t i = 0; i < positions_.size(); ++i)
+      stripPoints_.push_back({positions_[i], strip.WidthAt(fractions_[i]),
+                              strip.ColorAt(fractions_[i]) * tint, !breaks_.empty() && breaks_[i]});
+    BuildStrip(stripPoints_, view.cameraPosition, scratch_);
   };
   world.ForEachObjectOfType<LineRenderer>([&](const LineRenderer& line) {
-    if (line.IsVisible()) build(line, line.WorldPoints(), {});
+    if (!line.IsVisible()) return;
+    line.WorldPointsInto(positions_);
+    breaks_.clear();
+    build(line);
   });
   world.ForEachObjectOfType<TrailRenderer>([&](const TrailRenderer& shown) {
     const TrailRenderer* trail = &shown;
     if (!trail->IsVisible()) return;
     // Newest first, as the strip runs; a break sits before the point recorded after a pause.
     const auto& recorded = trail->Points();
-    std::vector<glm::vec3> positions;
-    std::vector<bool> breaks;
+    positions_.clear();
+    breaks_.clear();
     for (std::size_t k = recorded.size(); k-- > 0;) {
-      positions.push_back(recorded[k].position);
-      breaks.push_back(k + 1 < recorded.size() && recorded[k + 1].breakBefore);
+      positions_.push_back(recorded[k].position);
+      breaks_.push_back(k + 1 < recorded.size() && recorded[k + 1].breakBefore);
     }
-    build(*trail, positions, breaks);
+    build(*trail);
   });
   for (const Quad& quad : scratch_) batch_.Add(quad, batch_.WhiteTexture());
 }

@@ -10,6 +10,7 @@
 #include "platform/render/opengl/quad_batch.h"
 #include "platform/render/opengl/render_stats.h"
 #include "platform/render/opengl/scene_view.h"
+#include "platform/render/opengl/strip_geometry.h"
 #include "platform/render/opengl/text_drawer.h"
 #include "platform/render/opengl/texture_cache.h"
 
@@ -53,6 +54,11 @@ class WorldQuads {
   TextDrawer& text_;
   SpriteTextures& sprites_;
   std::vector<Quad> scratch_;
+  // The points of the strip being built, kept from strip to strip and frame to frame.
+  std::vector<glm::vec3> positions_;
+  std::vector<bool> breaks_;
+  std::vector<float> fractions_;
+  std::vector<StripPoint> stripPoints_;
   std::vector<WorldLabel> labels_;
   std::uint64_t labelsForStructure_ = 0, labelsForForgotten_ = 0;
 };
