@@ -44,11 +44,6 @@ void AddCap(MeshData& out, glm::vec3 center, glm::vec3 normal, std::size_t ringS
 
 }  // namespace
 
-void BuildTubeMesh(const std::vector<glm::vec3>& points, float radius, int sides, bool caps, MeshData& out) {
-  std::vector<glm::vec3> path;
-  BuildTubeMesh(points, radius, sides, caps, out, path);
-}
-
 void BuildTubeMesh(const std::vector<glm::vec3>& points, float radius, int sides, bool caps, MeshData& out,
                    std::vector<glm::vec3>& path) {
   out.Clear();

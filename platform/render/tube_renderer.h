@@ -57,8 +57,7 @@ class TubeRenderer : public Renderer {
 };
 
 // Builds a tube mesh through `points` (see TubeRenderer::Mesh); `path` is storage for the
-// points without repeats, for a caller that builds often.
-void BuildTubeMesh(const std::vector<glm::vec3>& points, float radius, int sides, bool caps, MeshData& out);
+// points without repeats, kept by a caller that builds often.
 void BuildTubeMesh(const std::vector<glm::vec3>& points, float radius, int sides, bool caps, MeshData& out,
                    std::vector<glm::vec3>& path);
 

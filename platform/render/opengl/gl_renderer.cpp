@@ -41,7 +41,8 @@ class Passes {
     return static_cast<std::size_t>(kind * kDetailLevelCount + detail);
   }
 
-  // Tubes change shape from frame to frame: each visible tube gets a mesh of the pool, re-filled.
+  // Tubes change shape from frame to frame: each visible tube gets a mesh of the pool, filled
+  // again when the tube's mesh has changed since.
   void DrawTubes(const World& world, RenderStats& stats) {
     std::size_t used = 0;
     world.ForEachObjectOfType<TubeRenderer>([&](const TubeRenderer& shown) {
@@ -49,19 +50,15 @@ class Passes {
       if (!tube->IsVisible()) return;
       const MeshData& mesh = tube->Mesh();
       if (mesh.Empty()) return;
-      if (used == tubes.size()) {
-        tubes.emplace_back();
-        tubeVersions.push_back(0);
-      }
+      if (used == tubes.size()) tubes.emplace_back();
       // A mesh version is never shared, so the same one means the same mesh: no upload.
-      GlMesh& target = tubes[used];
-      if (tubeVersions[used] != tube->MeshVersion()) {
-        target.Upload(mesh, true);
-        tubeVersions[used] = tube->MeshVersion();
+      TubeSlot& slot = tubes[used++];
+      if (slot.version != tube->MeshVersion()) {
+        slot.mesh.Upload(mesh, true);
+        slot.version = tube->MeshVersion();
       }
-      ++used;
       const LitInstance instance = InstanceFor(*tube, tube->transform().LocalToWorld());
-      lit.Draw(target, std::span<const LitInstance>(&instance, 1), stats);
+      lit.Draw(slot.mesh, std::span<const LitInstance>(&instance, 1), stats);
     });
   }
 
@@ -70,8 +67,11 @@ class Passes {
   // volumes the post profile is found from.
   SceneView view;
   std::vector<const PostProcessVolume*> postVolumes;
-  std::deque<GlMesh> tubes;
-  std::vector<std::uint64_t> tubeVersions;  // the version of the mesh each holds
+  struct TubeSlot {
+    GlMesh mesh;
+    std::uint64_t version = 0;  // of the tube mesh it holds
+  };
+  std::deque<TubeSlot> tubes;
   LitPass lit;
   PostProcess post;
   MeshBatches batches;

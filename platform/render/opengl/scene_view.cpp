@@ -107,10 +107,4 @@ void MakeSceneView(World& world, glm::ivec2 viewport, SceneView& view) {
   ReadLights(world, view);
 }
 
-SceneView MakeSceneView(World& world, glm::ivec2 viewport) {
-  SceneView view;
-  MakeSceneView(world, viewport, view);
-  return view;
-}
-
 }  // namespace platform::gl

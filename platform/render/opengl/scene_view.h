@@ -48,10 +48,9 @@ struct SceneView {
   float PixelsPerUnitAt(glm::vec3 world) const;
 };
 
-// Reads the camera and the lights of `world` for a picture of `viewport` pixels: into `view`
-// (whose storage a renderer keeps from frame to frame), or as a new one.
+// Reads the camera and the lights of `world` for a picture of `viewport` pixels into `view`,
+// whose storage (the lights) a renderer keeps from frame to frame.
 void MakeSceneView(World& world, glm::ivec2 viewport, SceneView& view);
-SceneView MakeSceneView(World& world, glm::ivec2 viewport);
 
 // sRGB to linear, per channel (alpha untouched).
 glm::vec3 SrgbToLinear(glm::vec3 c);
