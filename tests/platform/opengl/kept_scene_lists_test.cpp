@@ -1,11 +1,13 @@
 // The renderer keeps its lists of mesh renderers and world labels while the world's structure
-// stays the same. What changes without a change of structure must still show in the next
-// frame, and a list must never outlive the world it was found in.
+// stays the same, and a tube's uploaded mesh while the tube's mesh stays the same. What changes
+// without a change of structure must still show in the next frame, and a list must never
+// outlive the world it was found in.
 #include <algorithm>
 
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text_label.h"
 #include "platform/render/outline.h"
+#include "platform/render/tube_renderer.h"
 #include "tests/platform/opengl/headless_fixture.h"
 
 using namespace platform;
@@ -162,6 +164,48 @@ TEST(KeptListsAcrossWorlds, ANewWorldBuiltAlikeShowsItsOwnThings) {
     EXPECT_GT(countIn(kBlue, height > 0), 100);
     EXPECT_EQ(countIn(kBlue, height < 0), 0);
   }
+}
+
+// A tube's mesh is uploaded again only when it changed; the view's tube meshes are handed out in
+// drawing order, so a slot may hold another tube's mesh from one frame to the next.
+class KeptTubeMeshes : public HeadlessRenderTest {
+ protected:
+  TubeRenderer* AddTube(float y) {
+    return World().Create("Tube")->AddComponent<TubeRenderer>([y](TubeRenderer& t) {
+      t.radius = 0.3f;
+      t.SetPoints({{-3, y, 0}, {3, y, 0}});
+    });
+  }
+  // Which of the heights 2, 0 and -2 a tube shows at, in the frame just drawn.
+  std::vector<float> Shown(const Camera& camera) const {
+    std::vector<float> heights;
+    for (float y : {2.0f, 0.0f, -2.0f})
+      if (PixelAt(glm::vec2(camera.WorldToScreenPoint({0, y, 0}))).r > 0.3f) heights.push_back(y);
+    return heights;
+  }
+};
+
+TEST_F(KeptTubeMeshes, DrawEachTubeAsItNowIs) {
+  Camera* camera = AddCamera();
+  TubeRenderer* first = AddTube(0);
+  Render("kept_tubes_first");
+  EXPECT_EQ(Shown(*camera), (std::vector<float>{0}));
+
+  // The first tube gives up its slot to a second one, built as often, and takes it back.
+  TubeRenderer* second = AddTube(-2);
+  first->SetEnabled(false);
+  Render("kept_tubes_second");
+  EXPECT_EQ(Shown(*camera), (std::vector<float>{-2}));
+  first->SetEnabled(true);
+  second->SetEnabled(false);
+  Render("kept_tubes_first_again");
+  EXPECT_EQ(Shown(*camera), (std::vector<float>{0}));
+
+  first->SetPoints({{-3, 2, 0}, {3, 2, 0}});  // moved: uploaded again
+  Render("kept_tubes_moved");
+  EXPECT_EQ(Shown(*camera), (std::vector<float>{2}));
+  Render("kept_tubes_unchanged");  // unchanged: the kept mesh is drawn
+  EXPECT_EQ(Shown(*camera), (std::vector<float>{2}));
 }
 
 }  // namespace
