@@ -53,9 +53,9 @@ class Passes {
       if (used == tubes.size()) tubes.emplace_back();
       // A mesh version is never shared, so the same one means the same mesh: no upload.
       TubeSlot& slot = tubes[used++];
-      if (slot.version != tube->MeshVersion()) {
+      if (const std::uint64_t version = tube->MeshVersion(); slot.version != version) {
         slot.mesh.Upload(mesh, true);
-        slot.version = tube->MeshVersion();
+        slot.version = version;
       }
       const LitInstance instance = InstanceFor(*tube, tube->transform().LocalToWorld());
       lit.Draw(slot.mesh, std::span<const LitInstance>(&instance, 1), stats);

@@ -10,8 +10,8 @@
 // that are small on the screen, round (an even scale), without an outline and wholly between the
 // near and far planes go to Spheres() instead, drawn as quads solved per pixel; opaque round
 // cylinders without an outline, longer than wide and thin enough on the screen for the coarsest
-// level, go to Rods(), drawn as strips facing the camera. The world's renderers are found again only when its
-// structure changes.
+// level, go to Rods(), drawn as strips facing the camera. The world's renderers are found again
+// only when its structure changes.
 #include <array>
 #include <cstdint>
 #include <vector>

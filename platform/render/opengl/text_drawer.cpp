@@ -30,7 +30,6 @@ void TextDrawer::Layout(CachedLabel& cached, const TextLabel& label, const glm::
   cached.alpha = alpha;
   cached.quads.clear();
   layouter_.Layout(font_, label.Runs(), label.fontSize, label.alignment, box, block_);
-  const TextBlock& block = block_;
   cached.atlasVersion = font_.Version();
   auto place = [&toSpace](glm::vec2 low, glm::vec2 high) {
     auto at = [&toSpace](glm::vec2 p) { return glm::vec3(toSpace * glm::vec4(p, 0, 1)); };
@@ -40,7 +39,7 @@ void TextDrawer::Layout(CachedLabel& cached, const TextLabel& label, const glm::
   const TextLabel::Outline& outline = label.outline;
   const float reach = std::abs(outline.offset);  // copies stand out to both sides either way
   if (outline.color.a * alpha > 0)
-    for (const GlyphQuad& glyph : block.glyphs) {
+    for (const GlyphQuad& glyph : block_.glyphs) {
       const glm::vec2 size = glyph.max - glyph.min;
       if (size.x <= 0 || size.y <= 0) continue;
       const glm::vec2 uvOffset = glm::abs(glyph.uvMax - glyph.uvMin) / size * reach;
@@ -49,7 +48,7 @@ void TextDrawer::Layout(CachedLabel& cached, const TextLabel& label, const glm::
                                              glyph.uvMax, uvOffset,
                                              {glm::vec3(outline.color), outline.color.a * alpha}));
     }
-  for (const GlyphQuad& glyph : block.glyphs) {
+  for (const GlyphQuad& glyph : block_.glyphs) {
     glm::vec4 color = glyph.color;
     color.a *= alpha;
     if (color.a <= 0) continue;
