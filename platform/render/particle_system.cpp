@@ -103,7 +103,6 @@ void ParticleSystem::SpawnMany(std::int64_t count) {
     const float speed = main.startSpeed.Draw(random);
     p.startSize = main.startSize.Draw(random);
     p.startColor = main.startColor;
-    ApplyOverLifetime(p);
     p.position = at.position;
     p.velocity = at.direction * speed;
     if (toWorld) {
@@ -111,6 +110,7 @@ void ParticleSystem::SpawnMany(std::int64_t count) {
       p.velocity = rotation * p.velocity;
     }
     particles_.push_back(p);
+    looksStale_ = true;
   }
 }
 
@@ -148,10 +148,7 @@ void ParticleSystem::Age(float seconds) {
                                 ? gravityWorld
                                 : transform().InverseTransformDirection(gravityWorld);
   // One pass: age and move in place, closing up over the particles whose lifetime is over
-  // (order kept), and take colour and size from the new age. The modules are read once.
-  const bool colorOver = colorOverLifetime.enabled, sizeOver = sizeOverLifetime.enabled;
-  const Gradient gradient = colorOverLifetime.color;
-  const Curve::Reader size(sizeOverLifetime.size);
+  // (order kept). Colour and size wait until the particles are read.
   Particle* const first = particles_.data();
   const std::size_t count = particles_.size();
   std::size_t kept = 0;
@@ -161,19 +158,30 @@ void ParticleSystem::Age(float seconds) {
     if (p.age >= p.lifetime) continue;
     p.velocity += gravity * seconds;
     p.position += p.velocity * seconds;
-    const float t = LifeFraction(p);
-    p.color = colorOver ? p.startColor * gradient.Evaluate(t) : p.startColor;
-    p.size = sizeOver ? p.startSize * size(t) : p.startSize;
     if (kept != i) first[kept] = p;
     ++kept;
   }
   particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
+  looksStale_ = true;
 }
 
-void ParticleSystem::ApplyOverLifetime(Particle& p) const {
-  const float t = LifeFraction(p);
-  p.color = colorOverLifetime.enabled ? p.startColor * colorOverLifetime.color.Evaluate(t) : p.startColor;
-  p.size = sizeOverLifetime.enabled ? p.startSize * sizeOverLifetime.size.Evaluate(t) : p.startSize;
+const std::vector<Particle>& ParticleSystem::Particles() const {
+  UpdateLooks();
+  return particles_;
+}
+
+void ParticleSystem::UpdateLooks() const {
+  if (!looksStale_) return;
+  looksStale_ = false;
+  // The modules are read once for the whole list.
+  const bool colorOver = colorOverLifetime.enabled, sizeOver = sizeOverLifetime.enabled;
+  const Gradient gradient = colorOverLifetime.color;
+  const Curve::Reader size(sizeOverLifetime.size);
+  for (Particle& p : particles_) {
+    const float t = LifeFraction(p);
+    p.color = colorOver ? p.startColor * gradient.Evaluate(t) : p.startColor;
+    p.size = sizeOver ? p.startSize * size(t) : p.startSize;
+  }
 }
 
 void ParticleSystem::EmitOver(float from, float to) {
@@ -197,6 +205,7 @@ glm::mat4 ParticleSystem::SimulationToWorld() const {
 }
 
 Bounds ParticleSystem::WorldBounds() const {
+  UpdateLooks();  // the sizes widen the bounds
   if (particles_.empty()) return {transform().Position(), glm::vec3(0)};
   const glm::mat4 toWorld = SimulationToWorld();
   glm::vec3 lo = glm::vec3(toWorld * glm::vec4(particles_.front().position, 1)), hi = lo;

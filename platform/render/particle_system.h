@@ -14,6 +14,10 @@
 // Play() starts emitting; Stop() stops emitting and lets live particles finish their lifetime;
 // Clear() removes them; Emit(n) spawns n at once whatever the state. Turning the emission module
 // off also stops new particles without touching live ones.
+//
+// A particle's colour and size follow from its age alone, so they are worked out when the
+// particles are read (drawn, bounded) rather than every frame: a system nobody draws, as in a
+// headless run, only ages and moves its particles.
 #include <cstdint>
 #include <vector>
 
@@ -122,7 +126,8 @@ class ParticleSystem : public Renderer {
   // Seconds into the current cycle.
   float Time() const { return time_; }
 
-  const std::vector<Particle>& Particles() const { return particles_; }
+  // Colour and size as of the particles' current age.
+  const std::vector<Particle>& Particles() const;
   // Carries particle positions to world space: the object's matrix for local simulation,
   // identity for world simulation.
   glm::mat4 SimulationToWorld() const;
@@ -139,10 +144,12 @@ class ParticleSystem : public Renderer {
   void ReserveForCycle();
   // Spawns `count` particles one after another, stopping at the cap.
   void SpawnMany(std::int64_t count);
-  // Colour and size from the age, of a new particle (Age does the live ones as it goes).
-  void ApplyOverLifetime(Particle& p) const;
+  // Colour and size of every particle from its age, when they are out of date.
+  void UpdateLooks() const;
 
-  std::vector<Particle> particles_;
+  // Mutable for the colour and size, which reading brings up to date.
+  mutable std::vector<Particle> particles_;
+  mutable bool looksStale_ = false;  // some particle aged or was born since the looks were set
   bool playing_ = false;
   bool cycleDone_ = false;  // a non-looping cycle has reached its duration
   float time_ = 0;

@@ -159,6 +159,29 @@ TEST_F(Particles, GravityAndOverLifetimeModulesShapeEachParticle) {
   EXPECT_NEAR(p.size, 1.0f, 0.02f);
 }
 
+// Colour and size are worked out when read: whichever is asked first, bounds or particles, sees
+// the look of the particles' current age, also for one born since the last read.
+TEST_F(Particles, BoundsAndParticlesReadTheLookOfTheCurrentAge) {
+  ParticleSystem* ps = Make(0, 2);
+  ps->main.startSpeed = 0;
+  ps->main.startSize = 2;
+  ps->shape.enabled = false;
+  ps->colorOverLifetime.enabled = true;
+  ps->colorOverLifetime.color = {{1, 1, 1, 1}, {1, 1, 1, 0}};
+  ps->sizeOverLifetime.enabled = true;
+  ps->sizeOverLifetime.size = Curve::Linear(0, 1, 1, 3);
+  ps->Emit(1);
+  world.Seconds(1);  // half its lifetime: size 2 x 2
+  EXPECT_NEAR(ps->WorldBounds().extents.x, 2.0f, 0.05f);
+  world.Seconds(0.5f);  // three quarters: size 2 x 2.5
+  EXPECT_NEAR(ps->Particles()[0].size, 5.0f, 0.1f);
+  EXPECT_NEAR(ps->Particles()[0].color.a, 0.25f, 0.02f);
+  ps->Emit(1);
+  ASSERT_EQ(ps->ParticleCount(), 2);
+  EXPECT_FLOAT_EQ(ps->Particles()[1].size, 2.0f);
+  EXPECT_FLOAT_EQ(ps->Particles()[1].color.a, 1.0f);
+}
+
 TEST_F(Particles, TheSameSeedGivesTheSameParticles) {
   auto run = [](std::uint64_t seed) {
     HeadlessWorld w;
