@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <span>
 
 #include "platform/core/world.h"
 
@@ -17,6 +19,15 @@ struct SpawnPoint {
 };
 
 float LifeFraction(const Particle& p) { return p.lifetime > 0 ? p.age / p.lifetime : 1.0f; }
+
+// One frame of a particle's life; false once its lifetime is over (it is then dropped).
+bool AgeOneFrame(Particle& p, float seconds, glm::vec3 gravity) {
+  p.age += seconds;
+  if (p.age >= p.lifetime) return false;
+  p.velocity += gravity * seconds;
+  p.position += p.velocity * seconds;
+  return true;
+}
 
 glm::vec3 OutwardOr(glm::vec3 v, glm::vec3 fallback) {
   const float length = glm::length(v);
@@ -88,8 +99,29 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Emit(int count) { SpawnMany(count); }
 
+void ParticleSystem::Clear() {
+  particles_.clear();
+  waitingRuns_ = 0;
+  oneAge_ = false;
+}
+
+int ParticleSystem::ParticleCount() const {
+  CatchUp();
+  return static_cast<int>(particles_.size());
+}
+
 void ParticleSystem::SpawnMany(std::int64_t count) {
   if (count <= 0) return;
+  CatchUp();  // the waiting steps are not the newcomers'
+  // The newcomers are of age 0: one age with the others only if theirs is 0 too.
+  if (particles_.empty()) {
+    oneAge_ = true;
+    undying_ = false;
+    commonAge_ = 0;
+    longestLifetime_ = 0;
+  } else if (commonAge_ != 0) {
+    oneAge_ = false;
+  }
   RandomGenerator& random = world().Get<RandomGenerator>();
   // Where the object stands, asked once for the whole batch: spawning moves no transform.
   const bool toWorld = main.simulationSpace == ParticleSimulationSpace::World;
@@ -111,6 +143,8 @@ void ParticleSystem::SpawnMany(std::int64_t count) {
     }
     particles_.push_back(p);
     looksStale_ = true;
+    if (std::isnan(p.lifetime)) undying_ = true;
+    else longestLifetime_ = std::max(longestLifetime_, p.lifetime);
   }
 }
 
@@ -141,31 +175,57 @@ void ParticleSystem::Simulate(float seconds) {
   if (cycleDone_ && particles_.empty()) playing_ = false;
 }
 
+glm::vec3 ParticleSystem::Gravity() const {
+  const glm::vec3 gravityWorld = kGravity * main.gravityModifier;
+  return main.simulationSpace == ParticleSimulationSpace::World
+             ? gravityWorld
+             : transform().InverseTransformDirection(gravityWorld);
+}
+
 void ParticleSystem::Age(float seconds) {
   if (particles_.empty()) return;
-  const glm::vec3 gravityWorld = kGravity * main.gravityModifier;
-  const glm::vec3 gravity = main.simulationSpace == ParticleSimulationSpace::World
-                                ? gravityWorld
-                                : transform().InverseTransformDirection(gravityWorld);
-  // One pass: age and move in place, closing up over the particles whose lifetime is over
-  // (order kept). Colour and size wait until the particles are read.
+  const glm::vec3 gravity = Gravity();
+  if (waitingRuns_ > 0 && gravity != waitingGravity_) CatchUp();
+  waitingGravity_ = gravity;
+  WaitingRun* last = waitingRuns_ > 0 ? &waiting_[static_cast<std::size_t>(waitingRuns_ - 1)] : nullptr;
+  if (last && last->seconds == seconds && last->frames < std::numeric_limits<int>::max()) {
+    ++last->frames;
+  } else {
+    if (waitingRuns_ == kWaitingRuns) CatchUp();
+    waiting_[static_cast<std::size_t>(waitingRuns_++)] = {seconds, 1};
+  }
+  if (oneAge_) {
+    commonAge_ += seconds;  // what each particle's age becomes, summed the same way
+    if (!undying_ && commonAge_ >= longestLifetime_) Clear();  // the longest lifetime is over too
+    return;
+  }
+  // Without a common age, whether this step ends the last lifetime is known only by taking it.
+  CatchUp();
+}
+
+void ParticleSystem::CatchUp() const {
+  if (waitingRuns_ == 0) return;
+  const std::span<const WaitingRun> runs(waiting_.data(), static_cast<std::size_t>(waitingRuns_));
+  waitingRuns_ = 0;
+  // One pass: each particle takes the waiting steps in order, and the pass closes up over those
+  // whose lifetime ends on the way (order kept). Colour and size wait until read.
   Particle* const first = particles_.data();
   const std::size_t count = particles_.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    Particle& p = first[i];
-    p.age += seconds;
-    if (p.age >= p.lifetime) continue;
-    p.velocity += gravity * seconds;
-    p.position += p.velocity * seconds;
-    if (kept != i) first[kept] = p;
-    ++kept;
+    Particle p = first[i];
+    bool alive = true;
+    for (const WaitingRun& run : runs)
+      for (int frame = 0; frame < run.frames && alive; ++frame)
+        alive = AgeOneFrame(p, run.seconds, waitingGravity_);
+    if (alive) first[kept++] = p;
   }
   particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
   looksStale_ = true;
 }
 
 const std::vector<Particle>& ParticleSystem::Particles() const {
+  CatchUp();
   UpdateLooks();
   return particles_;
 }
@@ -205,6 +265,7 @@ glm::mat4 ParticleSystem::SimulationToWorld() const {
 }
 
 Bounds ParticleSystem::WorldBounds() const {
+  CatchUp();
   UpdateLooks();  // the sizes widen the bounds
   if (particles_.empty()) return {transform().Position(), glm::vec3(0)};
   const glm::mat4 toWorld = SimulationToWorld();

@@ -15,9 +15,15 @@
 // Clear() removes them; Emit(n) spawns n at once whatever the state. Turning the emission module
 // off also stops new particles without touching live ones.
 //
-// A particle's colour and size follow from its age alone, so they are worked out when the
-// particles are read (drawn, bounded) rather than every frame: a system nobody draws, as in a
-// headless run, only ages and moves its particles.
+// Nobody reads most particles most frames (a headless run never does), so a system does what
+// reading needs when it is read (drawn, bounded, counted):
+//   - colour and size follow from a particle's age alone: worked out when read;
+//   - while every particle has the same age (one burst, say) the frames' steps wait (kept as
+//     runs of equal frame times) and are run over each particle when it is read or before more
+//     are spawned: the same sums in the same order, so the same particles. The common age tells
+//     at which step the last of them dies without visiting them, so a burst nobody reads is
+//     never stepped at all.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -111,7 +117,7 @@ class ParticleSystem : public Renderer {
   // From a stop (or a finished cycle) restarts at time 0; while playing does nothing.
   void Play();
   void Stop();
-  void Clear() { particles_.clear(); }
+  void Clear();
   // Spawns up to `count` particles now (fewer at the particle cap).
   void Emit(int count);
   // Advances by `seconds` as a frame would (Update does this with the frame time).
@@ -122,7 +128,7 @@ class ParticleSystem : public Renderer {
   bool IsPlaying() const { return playing_; }
   // Playing and inside the cycle (a non-looping system stops emitting at its duration).
   bool IsEmitting() const;
-  int ParticleCount() const { return static_cast<int>(particles_.size()); }
+  int ParticleCount() const;
   // Seconds into the current cycle.
   float Time() const { return time_; }
 
@@ -137,8 +143,20 @@ class ParticleSystem : public Renderer {
   void Update() override;
 
  private:
+  // Frames of the same length in a row, waiting to be stepped.
+  struct WaitingRun {
+    float seconds = 0;
+    int frames = 0;
+  };
+  static constexpr int kWaitingRuns = 4;
+
   float Duration() const;
+  // Gravity in the simulation space, per second squared.
+  glm::vec3 Gravity() const;
+  // Ages by a frame's `seconds`: waits when it may, else catches up and ages every particle.
   void Age(float seconds);
+  // Runs the waiting steps over every particle.
+  void CatchUp() const;
   // Emission over the cycle interval [from, to): rate and bursts.
   void EmitOver(float from, float to);
   void ReserveForCycle();
@@ -147,9 +165,18 @@ class ParticleSystem : public Renderer {
   // Colour and size of every particle from its age, when they are out of date.
   void UpdateLooks() const;
 
-  // Mutable for the colour and size, which reading brings up to date.
+  // Mutable for what reading brings up to date: the waiting steps, colour and size.
   mutable std::vector<Particle> particles_;
   mutable bool looksStale_ = false;  // some particle aged or was born since the looks were set
+  mutable int waitingRuns_ = 0;
+  std::array<WaitingRun, kWaitingRuns> waiting_{};
+  glm::vec3 waitingGravity_{0};  // the same for every waiting step
+  // While oneAge_: every particle's age is commonAge_, and the last dies once it reaches the
+  // longest lifetime (never, with a lifetime that is not a number).
+  bool oneAge_ = false;
+  bool undying_ = false;
+  float commonAge_ = 0;
+  float longestLifetime_ = 0;
   bool playing_ = false;
   bool cycleDone_ = false;  // a non-looping cycle has reached its duration
   float time_ = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
+
 #include "tests/support/headless_world.h"
 
 using namespace platform;
@@ -180,6 +183,113 @@ TEST_F(Particles, BoundsAndParticlesReadTheLookOfTheCurrentAge) {
   ASSERT_EQ(ps->ParticleCount(), 2);
   EXPECT_FLOAT_EQ(ps->Particles()[1].size, 2.0f);
   EXPECT_FLOAT_EQ(ps->Particles()[1].color.a, 1.0f);
+}
+
+// A system read at every frame steps its particles as the frames come; one nobody reads lets
+// the steps wait and takes them when read. Both give the same particles, bit for bit, and stop
+// playing at the same frame: the one at which the last lifetime ends.
+TEST(ParticlesRead, NowAndThenGivesWhatEveryFrameGives) {
+  struct Case {
+    const char* name;
+    void (*setUp)(ParticleSystem&);
+    void (*beforeFrame)(ParticleSystem&, int frame);
+    double (*frameSeconds)(int frame);
+    int lastPlayingFrame = -1;  // when known
+  };
+  const auto burst = [](ParticleSystem& p) {
+    p.main.loop = false;
+    p.main.duration = 0.1f;
+    p.main.startLifetime = ParticleRange(0.2f, 0.9f);
+    p.main.startSpeed = ParticleRange(1, 3);
+    p.main.gravityModifier = 1;
+    p.main.simulationSpace = ParticleSimulationSpace::World;
+    p.emission.rateOverTime = 0;
+    p.emission.bursts = {{0, 12}};
+    p.shape.shapeType = ParticleShapeType::Sphere;
+  };
+  const auto none = [](ParticleSystem&, int) {};
+  const auto even = [](int) { return 1.0 / 60; };
+  const Case cases[] = {
+      {"one burst, even frames", burst, none, even},
+      {"frames of changing length", burst, none, [](int frame) { return (1 + (frame % 7) * 0.1) / 60; }},
+      {"a lifetime the frames end exactly",
+       [](ParticleSystem& p) {
+         p.main.loop = false;
+         p.main.duration = 0.1f;
+         p.main.startLifetime = 0.25f;
+         p.emission.rateOverTime = 0;
+         p.emission.bursts = {{0, 3}};
+       },
+       none, [](int) { return 1.0 / 64; }, 15},  // born in frame 0, 16 frames of 1/64 s later gone
+      {"gravity changed while they fly", burst,
+       [](ParticleSystem& p, int frame) {
+         if (frame == 10) p.main.gravityModifier = 3;
+       },
+       even},
+      {"a second burst into live particles", burst,
+       [](ParticleSystem& p, int frame) {
+         if (frame == 8) p.Emit(5);
+       },
+       even},
+      {"a rate, so ages differ",
+       [](ParticleSystem& p) {
+         p.main.startLifetime = ParticleRange(0.1f, 0.4f);
+         p.main.gravityModifier = 0.5f;
+         p.emission.rateOverTime = 40;
+       },
+       none, even},
+      {"local space on a turning object",
+       [](ParticleSystem& p) {
+         p.main.loop = false;
+         p.main.duration = 0.1f;
+         p.main.startLifetime = ParticleRange(0.3f, 0.8f);
+         p.main.gravityModifier = 1;
+         p.emission.rateOverTime = 0;
+         p.emission.bursts = {{0, 6}};
+       },
+       [](ParticleSystem& p, int frame) {
+         p.transform().SetRotation(glm::angleAxis(0.05f * static_cast<float>(frame), glm::vec3(0, 0, 1)));
+       },
+       even},
+  };
+  constexpr int kFrames = 70;
+  const std::set<int> checkpoints = {5, 20, kFrames - 1};
+  struct Trace {
+    std::vector<bool> playing;
+    std::vector<std::vector<Particle>> seen;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = [&](bool everyFrame) {
+      HeadlessWorld w;
+      w.Get<RandomGenerator>().Seed(7);
+      auto* ps = w.Create("fx")->AddComponent<ParticleSystem>([&](ParticleSystem& p) { c.setUp(p); });
+      Trace trace;
+      for (int frame = 0; frame < kFrames; ++frame) {
+        c.beforeFrame(*ps, frame);
+        w.Frames(1, c.frameSeconds(frame));
+        if (everyFrame) (void)ps->Particles();
+        trace.playing.push_back(ps->IsPlaying());
+        if (checkpoints.contains(frame)) trace.seen.push_back(ps->Particles());
+      }
+      return trace;
+    };
+    const Trace eager = run(true), waiting = run(false);
+    EXPECT_EQ(eager.playing, waiting.playing);
+    if (c.lastPlayingFrame >= 0) {
+      const auto last = static_cast<std::size_t>(c.lastPlayingFrame);
+      EXPECT_TRUE(waiting.playing[last]);
+      EXPECT_FALSE(waiting.playing[last + 1]);
+    }
+    ASSERT_EQ(eager.seen.size(), waiting.seen.size());
+    for (std::size_t i = 0; i < eager.seen.size(); ++i) {
+      ASSERT_EQ(eager.seen[i].size(), waiting.seen[i].size()) << "checkpoint " << i;
+      EXPECT_EQ(0, std::memcmp(eager.seen[i].data(), waiting.seen[i].data(),
+                               eager.seen[i].size() * sizeof(Particle)))
+          << "checkpoint " << i;
+    }
+    EXPECT_FALSE(eager.seen.front().empty());
+  }
 }
 
 TEST_F(Particles, TheSameSeedGivesTheSameParticles) {
