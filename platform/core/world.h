@@ -199,6 +199,7 @@ class World {
   std::vector<Component*> pendingStart_;
   std::size_t inactiveStarts_ = 0;
   bool unstartedDied_ = false;  // a component destroyed before its Start may be in pendingStart_
+  bool waitingDied_ = false;    // ... and it may be among the first inactiveStarts_
   // Set when a waiting component (one the last start pass kept) is enabled or disabled or its
   // object's activity in the hierarchy changes. (Waking needs no mark of its own: a waiting component left
   // unwoken had an inactive object, and it wakes only through an activity change; new components wake before

@@ -208,13 +208,19 @@ void World::DestroyComponent(Component& component) {
 
 void World::NoteDestroyed(Component& component) {
   component.destroyed_ = true;
-  if (!component.started_) unstartedDied_ = true;  // it may still wait in pendingStart_
+  if (!component.started_) {  // it may still wait in pendingStart_
+    unstartedDied_ = true;
+    waitingDied_ = waitingDied_ || component.waiting_;
+  }
 }
 
 void World::DropDeadFromPendingStart() {
-  // Those found inactive by the last start pass stay so, less the dead among them.
-  std::size_t kept = 0, keptInactive = 0;
-  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+  // Those found inactive by the last start pass stay so, less the dead among them. They are the
+  // first inactiveStarts_, each marked waiting: when none of the dead was, the walk starts past
+  // them (most that die unstarted were made this frame; many wait for good, inactive trails).
+  const std::size_t from = waitingDied_ ? 0 : std::min(inactiveStarts_, pendingStart_.size());
+  std::size_t kept = from, keptInactive = from;
+  for (std::size_t i = from; i < pendingStart_.size(); ++i) {
     Component* component = pendingStart_[i];
     if (DiedSinceCompaction(component)) continue;
     if (i < inactiveStarts_) ++keptInactive;
@@ -222,7 +228,7 @@ void World::DropDeadFromPendingStart() {
   }
   pendingStart_.resize(kept);
   inactiveStarts_ = keptInactive;
-  unstartedDied_ = false;
+  unstartedDied_ = waitingDied_ = false;
 }
 
 void World::RunEndOfFrame() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "tests/support/headless_world.h"
 #include "tests/support/lifecycle_recorder.h"
@@ -113,6 +114,30 @@ TEST_F(Lifecycle, DestroyingWaitingComponentsKeepsTheOthersWaitingInOrder) {
                          "a:Start",  "c:Start",      "a:Update",     "c:Update",
                          "d:Update", "a:LateUpdate", "c:LateUpdate", "d:LateUpdate"};
   EXPECT_EQ(journal, expected);
+}
+
+// A waiting component that is destroyed leaves the start step for good, also when only waiting
+// ones die and a component made later takes over its memory: the others start in creation order.
+TEST_F(Lifecycle, AWaitingComponentDestroyedAloneLeavesTheStartStepForGood) {
+  auto* parent = world.Create("parent");
+  parent->SetActive(false);
+  MakeRecorded(world, journal, "a", &parent->transform());
+  SceneObject* doomed = MakeRecorded(world, journal, "b", &parent->transform());
+  MakeRecorded(world, journal, "c", &parent->transform());
+  world.Frames(2);
+  world.DestroyImmediate(*doomed);
+  world.Frames(1);  // its memory is given back at the end of this frame
+  MakeRecorded(world, journal, "e", &parent->transform());
+  world.Frames(1);
+  parent->SetActive(true);
+  world.Frames(1);
+  const auto starts = [&] {
+    Journal only;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(only),
+                 [](const std::string& step) { return step.ends_with(":Start"); });
+    return only;
+  };
+  EXPECT_EQ(starts(), (Journal{"a:Start", "c:Start", "e:Start"}));
 }
 
 // A component left waiting while other objects come and go and change activity starts on the
