@@ -96,8 +96,8 @@ void World::CompactComponentLists() {
     }
   }
   deadTypes_.clear();
+  for (const Component* gone : deadSinceCompaction_) deadFilter_[DeadBit(gone) / 64] = 0;  // their words only
   deadSinceCompaction_.clear();
-  std::fill(std::begin(deadFilter_), std::end(deadFilter_), 0);
   firstDeadIndex_ = SIZE_MAX;
   // Close the gaps destroyed objects and components left, keeping the order, once they are an
   // eighth of a list: the cost of a close-up is spread over that many destructions.
