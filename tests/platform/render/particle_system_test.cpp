@@ -260,7 +260,7 @@ TEST(ParticlesRead, NowAndThenGivesWhatEveryFrameGives) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto run = [&](bool everyFrame) {
+    const auto run = [&](bool readEveryFrame) {
       HeadlessWorld w;
       w.Get<RandomGenerator>().Seed(7);
       auto* ps = w.Create("fx")->AddComponent<ParticleSystem>([&](ParticleSystem& p) { c.setUp(p); });
@@ -268,27 +268,28 @@ TEST(ParticlesRead, NowAndThenGivesWhatEveryFrameGives) {
       for (int frame = 0; frame < kFrames; ++frame) {
         c.beforeFrame(*ps, frame);
         w.Frames(1, c.frameSeconds(frame));
-        if (everyFrame) (void)ps->Particles();
+        if (readEveryFrame) (void)ps->Particles();
         trace.playing.push_back(ps->IsPlaying());
         if (checkpoints.contains(frame)) trace.seen.push_back(ps->Particles());
       }
       return trace;
     };
-    const Trace eager = run(true), waiting = run(false);
-    EXPECT_EQ(eager.playing, waiting.playing);
+    const Trace everyFrame = run(true), nowAndThen = run(false);
+    EXPECT_EQ(everyFrame.playing, nowAndThen.playing);
     if (c.lastPlayingFrame >= 0) {
       const auto last = static_cast<std::size_t>(c.lastPlayingFrame);
-      EXPECT_TRUE(waiting.playing[last]);
-      EXPECT_FALSE(waiting.playing[last + 1]);
+      EXPECT_TRUE(nowAndThen.playing[last]);
+      EXPECT_FALSE(nowAndThen.playing[last + 1]);
     }
-    ASSERT_EQ(eager.seen.size(), waiting.seen.size());
-    for (std::size_t i = 0; i < eager.seen.size(); ++i) {
-      ASSERT_EQ(eager.seen[i].size(), waiting.seen[i].size()) << "checkpoint " << i;
-      EXPECT_EQ(0, std::memcmp(eager.seen[i].data(), waiting.seen[i].data(),
-                               eager.seen[i].size() * sizeof(Particle)))
-          << "checkpoint " << i;
+    ASSERT_EQ(everyFrame.seen.size(), nowAndThen.seen.size());
+    for (std::size_t i = 0; i < everyFrame.seen.size(); ++i) {
+      const std::vector<Particle>& a = everyFrame.seen[i];
+      const std::vector<Particle>& b = nowAndThen.seen[i];
+      ASSERT_EQ(a.size(), b.size()) << "checkpoint " << i;
+      if (!a.empty())
+        EXPECT_EQ(0, std::memcmp(a.data(), b.data(), a.size() * sizeof(Particle))) << "checkpoint " << i;
     }
-    EXPECT_FALSE(eager.seen.front().empty());
+    EXPECT_FALSE(everyFrame.seen.front().empty());
   }
 }
 
