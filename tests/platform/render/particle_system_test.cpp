@@ -286,8 +286,9 @@ TEST(ParticlesRead, NowAndThenGivesWhatEveryFrameGives) {
       const std::vector<Particle>& a = everyFrame.seen[i];
       const std::vector<Particle>& b = nowAndThen.seen[i];
       ASSERT_EQ(a.size(), b.size()) << "checkpoint " << i;
-      if (!a.empty())
+      if (!a.empty()) {
         EXPECT_EQ(0, std::memcmp(a.data(), b.data(), a.size() * sizeof(Particle))) << "checkpoint " << i;
+      }
     }
     EXPECT_FALSE(everyFrame.seen.front().empty());
   }
