@@ -18,6 +18,18 @@ class Lifecycle : public ::testing::Test {
  protected:
   Journal journal;  // outlives the world, whose teardown still reports steps
   HeadlessWorld world;
+
+  // a, b and c wait under an inactive parent for two frames; then b is destroyed at once.
+  SceneObject* ThreeWaitingLessB() {
+    auto* parent = world.Create("parent");
+    parent->SetActive(false);
+    MakeRecorded(world, journal, "a", &parent->transform());
+    SceneObject* doomed = MakeRecorded(world, journal, "b", &parent->transform());
+    MakeRecorded(world, journal, "c", &parent->transform());
+    world.Frames(2);
+    world.DestroyImmediate(*doomed);
+    return parent;
+  }
 };
 
 TEST_F(Lifecycle, ActiveObjectWakesAtCreationAndStartsOnceBeforeItsFirstUpdate) {
@@ -93,13 +105,7 @@ TEST_F(Lifecycle, LongWaitingComponentsStartInCreationOrderWhenTheyBecomeActive)
 // and a never-started active one leaves the rest waiting, in order, and a component made right
 // after that frame still starts on its first frame.
 TEST_F(Lifecycle, DestroyingWaitingComponentsKeepsTheOthersWaitingInOrder) {
-  auto* parent = world.Create("parent");
-  parent->SetActive(false);
-  MakeRecorded(world, journal, "a", &parent->transform());
-  SceneObject* doomed = MakeRecorded(world, journal, "b", &parent->transform());
-  MakeRecorded(world, journal, "c", &parent->transform());
-  world.Frames(2);
-  world.DestroyImmediate(*doomed);
+  SceneObject* parent = ThreeWaitingLessB();
   world.DestroyImmediate(*MakeRecorded(world, journal, "gone"));  // never started
   world.Frames(1);
   journal.clear();
@@ -119,13 +125,7 @@ TEST_F(Lifecycle, DestroyingWaitingComponentsKeepsTheOthersWaitingInOrder) {
 // A waiting component that is destroyed leaves the start step for good, also when only waiting
 // ones die and a component made later takes over its memory: the others start in creation order.
 TEST_F(Lifecycle, AWaitingComponentDestroyedAloneLeavesTheStartStepForGood) {
-  auto* parent = world.Create("parent");
-  parent->SetActive(false);
-  MakeRecorded(world, journal, "a", &parent->transform());
-  SceneObject* doomed = MakeRecorded(world, journal, "b", &parent->transform());
-  MakeRecorded(world, journal, "c", &parent->transform());
-  world.Frames(2);
-  world.DestroyImmediate(*doomed);
+  SceneObject* parent = ThreeWaitingLessB();
   world.Frames(1);  // its memory is given back at the end of this frame
   MakeRecorded(world, journal, "e", &parent->transform());
   world.Frames(1);
