@@ -224,8 +224,8 @@ class World {
   std::vector<TypeId> deadTypes_;                      // the classes of what was destroyed since
   std::size_t firstDeadIndex_ = SIZE_MAX;              // the lowest world index among them
   std::vector<const Component*> deadSinceCompaction_;  // what was destroyed since
-  // A bit set by each of them: wide enough that a frame with a thousand of them (clacks of
-  // thousands of toys) still leaves most living members a clear bit.
+  // A bit set by each of them: wide enough that a frame in which a thousand die still leaves
+  // most living members a clear bit.
   static constexpr int kDeadFilterBits = 15;
   std::uint64_t deadFilter_[(1u << kDeadFilterBits) / 64] = {};
   std::uint64_t emptyStepsSeen_ = 0;                     // component_types::EmptyStepMarks() at the last one

@@ -217,7 +217,7 @@ void World::NoteDestroyed(Component& component) {
 void World::DropDeadFromPendingStart() {
   // Those found inactive by the last start pass stay so, less the dead among them. They are the
   // first inactiveStarts_, each marked waiting: when none of the dead was, the walk starts past
-  // them (most that die unstarted were made this frame; many wait for good, inactive trails).
+  // them (most that die unstarted were made this frame, while the waiting may be many).
   const std::size_t from = waitingDied_ ? 0 : std::min(inactiveStarts_, pendingStart_.size());
   std::size_t kept = from, keptInactive = from;
   for (std::size_t i = from; i < pendingStart_.size(); ++i) {
