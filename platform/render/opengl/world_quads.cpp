@@ -85,11 +85,14 @@ void WorldQuads::Strips(const World& world, const SceneView& view) {
 void WorldQuads::Particles(const World& world, const SceneView& view, RenderStats& stats) {
   world.ForEachObjectOfType<ParticleSystem>([&](const ParticleSystem& shown) {
     const ParticleSystem* system = &shown;
-    if (!system->IsVisible() || system->Particles().empty()) return;
+    if (!system->IsVisible()) return;
+    // Reading brings the particles up to date (their waiting steps, colour and size): once.
+    const std::vector<Particle>& particles = system->Particles();
+    if (particles.empty()) return;
     const glm::mat4 toWorld = system->SimulationToWorld();
     const glm::vec4 tint = system->ColorValue();
     const float scale = glm::length(glm::vec3(toWorld[0]));
-    for (const Particle& p : system->Particles()) {
+    for (const Particle& p : particles) {
       const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(p.position, 1));
       const float half =
           p.size * 0.5f * (system->main.simulationSpace == ParticleSimulationSpace::Local ? scale : 1.0f);
