@@ -147,7 +147,6 @@ const glm::mat4& Transform::LocalToWorld() const {
   if (!parent_) {
     if (moved_) {
       world_ = LocalMatrix();
-      stretchBound_ = LargestAbs(localScale_);
       worldStamp_ = ++last_world_stamp;
       moved_ = false;
     }
@@ -156,12 +155,32 @@ const glm::mat4& Transform::LocalToWorld() const {
   const glm::mat4& parentWorld = parent_->LocalToWorld();
   if (moved_ || parentStampSeen_ != parent_->worldStamp_) {
     world_ = AffineProduct(parentWorld, LocalMatrix());
-    stretchBound_ = parent_->stretchBound_ * LargestAbs(localScale_);
     parentStampSeen_ = parent_->worldStamp_;
     worldStamp_ = ++last_world_stamp;
     moved_ = false;
   }
   return world_;
+}
+
+// Each level adds its position to its turned, scaled input. The input and every sum stay within
+// `magnitude` in length (a turn keeps lengths, a scale grows them by at most its largest axis,
+// and the sum of absolute components is at least the length), and each level's rounding, here
+// and in the matrices, is a few units in the last place of that: 2^-17 of it a level is many
+// times that.
+Transform::PointEstimate Transform::EstimateWorldPoint(glm::vec3 p) const {
+  const auto absSum = [](glm::vec3 v) { return std::abs(v.x) + std::abs(v.y) + std::abs(v.z); };
+  float magnitude = absSum(p), stretch = 1;
+  int levels = 0;
+  for (const Transform* at = this; at; at = at->parent_) {
+    const float largest = LargestAbs(at->localScale_);
+    const glm::quat& turn = at->localRotation_;
+    const bool turns = turn.x != 0 || turn.y != 0 || turn.z != 0;  // most objects do not: no product then
+    p = at->localPosition_ + (turns ? turn * (at->localScale_ * p) : at->localScale_ * p);
+    magnitude = absSum(at->localPosition_) + largest * magnitude;
+    stretch *= largest;
+    ++levels;
+  }
+  return {p, static_cast<float>(levels) * 0x1p-17f * magnitude, stretch};
 }
 
 glm::vec3 Transform::Position() const {

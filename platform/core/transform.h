@@ -69,13 +69,17 @@ class Transform : public Component {
   glm::vec3 EulerAngles() const;
   void SetEulerAngles(glm::vec3 degrees);
   glm::vec3 LossyScale() const;
-  // No length grows more than this from local to world: the product of every level's largest
-  // |local scale|, kept with the world matrix (so a far collider's cheap bounds need no walk
-  // up the parents).
-  float StretchBound() const {
-    LocalToWorld();
-    return stretchBound_;
-  }
+  // Where the local point p lies in the world, worked out up the parents from the local values
+  // alone: no world matrix is made or kept, so a quick look at many moving objects costs a few
+  // sums a level. `slack` bounds, on each axis, how far TransformPoint(p) may lie from `point`
+  // by rounding on either way of working it out; no length grows more than `stretch` from local
+  // to world (the product of every level's largest |local scale|).
+  struct PointEstimate {
+    glm::vec3 point;
+    float slack;
+    float stretch;
+  };
+  PointEstimate EstimateWorldPoint(glm::vec3 p) const;
   glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
   glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
@@ -127,7 +131,6 @@ class Transform : public Component {
   mutable bool moved_ = true;
   mutable std::uint64_t worldStamp_ = 0;
   mutable std::uint64_t parentStampSeen_ = 0;
-  mutable float stretchBound_ = 1;
   mutable glm::mat4 world_{1};
 };
 

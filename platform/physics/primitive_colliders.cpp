@@ -16,16 +16,16 @@ Shape SphereCollider::WorldShape() const {
 }
 
 namespace {
-// A box around `center` that reaches `reach` on each axis, widened so that it holds the bounds
-// the exact shape gives, whatever the rounding there.
-Bounds Widened(glm::vec3 center, float reach) {
-  return {center, glm::vec3(reach * 1.001f) + 1e-6f * glm::abs(center)};
+// A box around the estimated centre that reaches `reach` on each axis, widened so that it holds
+// the bounds the exact shape gives from the world matrix, whatever the rounding on either way.
+Bounds Widened(const Transform::PointEstimate& center, float reach) {
+  return {center.point, glm::vec3(reach * 1.001f + center.slack) + 1e-6f * glm::abs(center.point)};
 }
 }  // namespace
 
 Bounds SphereCollider::OuterBounds() const {
-  const Transform& t = transform();
-  return Widened(t.TransformPoint(center), std::abs(radius) * t.StretchBound());
+  const Transform::PointEstimate at = transform().EstimateWorldPoint(center);
+  return Widened(at, std::abs(radius) * at.stretch);
 }
 
 Shape BoxCollider::WorldShape() const {
@@ -35,11 +35,11 @@ Shape BoxCollider::WorldShape() const {
 }
 
 Bounds BoxCollider::OuterBounds() const {
-  const Transform& t = transform();
   // The box's bounds reach out sum_j |R_kj| h_j <= |h| on each axis k, and |h| <= the local
   // half size times the stretch bound (a rotation a hair from unit length is covered by the
   // widening).
-  return Widened(t.TransformPoint(center), glm::length(size * 0.5f) * t.StretchBound());
+  const Transform::PointEstimate at = transform().EstimateWorldPoint(center);
+  return Widened(at, glm::length(size * 0.5f) * at.stretch);
 }
 
 Shape CapsuleCollider::WorldShape() const {
