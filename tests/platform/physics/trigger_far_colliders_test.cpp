@@ -4,6 +4,7 @@
 // far away, and a collider made a trigger (or no longer one) must count from the next step.
 #include <random>
 
+#include "platform/core/space.h"
 #include "platform/physics/shape.h"
 #include "tests/platform/physics/physics_fixture.h"
 
@@ -105,6 +106,32 @@ TEST_F(TriggerFarColliders, CheapBoxHoldsTheExactBoundsUnderAnyHierarchy) {
     world.DestroyImmediate(*top);
   }
   EXPECT_EQ(checked, 300);
+}
+
+// Objects turned about one axis alone (a flat game's rotations are mostly about z) and objects
+// not turned at all, in every mix up a chain: the cheap box still holds the exact bounds.
+TEST_F(TriggerFarColliders, CheapBoxHoldsTheExactBoundsUnderTurnsAboutOneAxis) {
+  const glm::vec3 axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}};  // the last: not turned
+  for (const glm::vec3 top : axes)
+    for (const glm::vec3 middle : axes)
+      for (const glm::vec3 leaf : axes) {
+        SceneObject* root = world.Create("top");
+        Transform* at = &root->transform();
+        at->SetPosition({40, -25, 3});
+        for (const glm::vec3 axis : {top, middle, leaf}) {
+          at = &world.Create("link", at)->transform();
+          at->SetLocalPosition({1.5f, -2, 0.5f});
+          at->SetLocalScale({1.2f, 0.7f, 1});
+          if (axis != glm::vec3(0)) at->SetLocalRotation(AngleAxis(35, axis));
+        }
+        Collider* collider = AnyCollider(at->sceneObject(), false);
+        const Bounds exact = collider->bounds(), outer = collider->OuterBounds();
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(outer.Min(), exact.Min())) &&
+                    glm::all(glm::greaterThanEqual(outer.Max(), exact.Max())))
+            << "turned about " << top.x << top.y << top.z << ", " << middle.x << middle.y << middle.z << ", "
+            << leaf.x << leaf.y << leaf.z;
+        world.DestroyImmediate(*root);
+      }
 }
 
 // Seeded poses near touching, moving triggers (one dragged every frame), parents moved, turned
