@@ -130,6 +130,7 @@ glm::mat4 Transform::LocalMatrix() const { return TRS(localPosition_, localRotat
 namespace {
 std::uint64_t last_world_stamp = 0;
 float LargestAbs(glm::vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+float AbsSum(glm::vec3 v) { return std::abs(v.x) + std::abs(v.y) + std::abs(v.z); }  // >= the length
 
 // parent * local for matrices made of translation, rotation and scale, whose last row is always
 // 0 0 0 1: the products with that row's zeros are left out, the sums run in the same order as
@@ -168,15 +169,15 @@ const glm::mat4& Transform::LocalToWorld() const {
 // and in the matrices, is a few units in the last place of that: 2^-17 of it a level is many
 // times that.
 Transform::PointEstimate Transform::EstimateWorldPoint(glm::vec3 p) const {
-  const auto absSum = [](glm::vec3 v) { return std::abs(v.x) + std::abs(v.y) + std::abs(v.z); };
-  float magnitude = absSum(p), stretch = 1;
+  float magnitude = AbsSum(p), stretch = 1;
   int levels = 0;
   for (const Transform* at = this; at; at = at->parent_) {
     const float largest = LargestAbs(at->localScale_);
     const glm::quat& turn = at->localRotation_;
+    const glm::vec3 scaled = at->localScale_ * p;
     const bool turns = turn.x != 0 || turn.y != 0 || turn.z != 0;  // most objects do not: no product then
-    p = at->localPosition_ + (turns ? turn * (at->localScale_ * p) : at->localScale_ * p);
-    magnitude = absSum(at->localPosition_) + largest * magnitude;
+    p = at->localPosition_ + (turns ? turn * scaled : scaled);
+    magnitude = AbsSum(at->localPosition_) + largest * magnitude;
     stretch *= largest;
     ++levels;
   }

@@ -36,6 +36,12 @@ class TriggerFarColliders : public PhysicsTest {
     return at;
   }
 
+  // Whether the cheap box holds the exact bounds on every side.
+  static bool Holds(const Bounds& outer, const Bounds& exact) {
+    return glm::all(glm::lessThanEqual(outer.Min(), exact.Min())) &&
+           glm::all(glm::greaterThanEqual(outer.Max(), exact.Max()));
+  }
+
   Collider* AnyCollider(SceneObject& object, bool trigger) {
     Collider* collider = nullptr;
     switch (random() % 3) {
@@ -99,9 +105,7 @@ TEST_F(TriggerFarColliders, CheapBoxHoldsTheExactBoundsUnderAnyHierarchy) {
     Transform* leaf = Chain(below, 1 + round % 5);
     Collider* collider = AnyCollider(leaf->sceneObject(), false);
     const Bounds exact = collider->bounds(), outer = collider->OuterBounds();
-    EXPECT_TRUE(glm::all(glm::lessThanEqual(outer.Min(), exact.Min())) &&
-                glm::all(glm::greaterThanEqual(outer.Max(), exact.Max())))
-        << "round " << round;
+    EXPECT_TRUE(Holds(outer, exact)) << "round " << round;
     ++checked;
     world.DestroyImmediate(*top);
   }
@@ -126,10 +130,8 @@ TEST_F(TriggerFarColliders, CheapBoxHoldsTheExactBoundsUnderTurnsAboutOneAxis) {
         }
         Collider* collider = AnyCollider(at->sceneObject(), false);
         const Bounds exact = collider->bounds(), outer = collider->OuterBounds();
-        EXPECT_TRUE(glm::all(glm::lessThanEqual(outer.Min(), exact.Min())) &&
-                    glm::all(glm::greaterThanEqual(outer.Max(), exact.Max())))
-            << "turned about " << top.x << top.y << top.z << ", " << middle.x << middle.y << middle.z << ", "
-            << leaf.x << leaf.y << leaf.z;
+        EXPECT_TRUE(Holds(outer, exact)) << "turned about " << top.x << top.y << top.z << ", " << middle.x
+                                         << middle.y << middle.z << ", " << leaf.x << leaf.y << leaf.z;
         world.DestroyImmediate(*root);
       }
 }
