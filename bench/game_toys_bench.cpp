@@ -7,7 +7,8 @@
 // Toys/1000 beside Toys/4000 gives the growth of a frame with 4x the toys.
 // ToysWithoutClackExtras is the same scene with the clack's effect and its HUD item switched off
 // (their templates emptied, which the game reads as nothing to spawn): what a toy costs beyond
-// them, to show how much of a toy's cost they are.
+// them, to show how much of a toy's cost they are. ToysWithoutClackEffect and
+// ToysWithoutClackHudItem switch off one of the two, to show each one's share.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -57,18 +58,22 @@ void HandPose(std::vector<HandToy>& toys, const clackworks::GlobalData& data,
   }
 }
 
-// Every clack of the game's own rows and of the rack spawns nothing from here on.
-void SwitchOffClackExtras() {
-  clackworks::DataManager::PrefabCategory().latoCollideFxPrefab = {};
-  if (clackworks::UIGame::instance && clackworks::UIGame::instance->areaHud)
+// What the clacks of the game's own rows and of the rack spawn from here on.
+enum class ClackExtras { Both, NoEffect, NoHudItem, Neither };
+
+void SwitchOff(ClackExtras extras) {
+  if (extras == ClackExtras::NoEffect || extras == ClackExtras::Neither)
+    clackworks::DataManager::PrefabCategory().latoCollideFxPrefab = {};
+  if ((extras == ClackExtras::NoHudItem || extras == ClackExtras::Neither) && clackworks::UIGame::instance &&
+      clackworks::UIGame::instance->areaHud)
     clackworks::UIGame::instance->areaHud->prefabInfos.clear();
 }
 
-void MeasureToys(benchmark::State& state, bool clackExtras) {
+void MeasureToys(benchmark::State& state, ClackExtras extras) {
   const auto count = static_cast<std::size_t>(state.range(0));
   platform::World world;
   bench_support::LoadGame(world);
-  if (!clackExtras) SwitchOffClackExtras();
+  SwitchOff(extras);
   auto& assets = clackworks::content::Assets(world);
   for (int i = 0; i < 60; ++i) world.Step(kFrame);
   const double bare = SecondsOf([&] { world.Step(kFrame); }, 200);
@@ -106,9 +111,13 @@ void MeasureToys(benchmark::State& state, bool clackExtras) {
   state.counters["hand_ns"] = handPerToy * 1e9;
   state.counters["toy_vs_hand"] = perToy / handPerToy;
 }
-void Toys(benchmark::State& state) { MeasureToys(state, true); }
-void ToysWithoutClackExtras(benchmark::State& state) { MeasureToys(state, false); }
+void Toys(benchmark::State& state) { MeasureToys(state, ClackExtras::Both); }
+void ToysWithoutClackExtras(benchmark::State& state) { MeasureToys(state, ClackExtras::Neither); }
+void ToysWithoutClackEffect(benchmark::State& state) { MeasureToys(state, ClackExtras::NoEffect); }
+void ToysWithoutClackHudItem(benchmark::State& state) { MeasureToys(state, ClackExtras::NoHudItem); }
 BENCHMARK(Toys)->Arg(60)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ToysWithoutClackExtras)->Arg(60)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ToysWithoutClackEffect)->Arg(60)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ToysWithoutClackHudItem)->Arg(60)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
