@@ -5,10 +5,9 @@
 //                  as a plain loop over plain structs, timed in the same run
 //   toy_vs_hand    per_toy_ns / hand_ns
 // Toys/1000 beside Toys/4000 gives the growth of a frame with 4x the toys.
-// ToysWithoutClackExtras is the same scene with the clack's effect and its HUD item switched off
-// (their templates emptied, which the game reads as nothing to spawn): what a toy costs beyond
-// them, to show how much of a toy's cost they are. ToysWithoutClackEffect and
-// ToysWithoutClackHudItem switch off one of the two, to show each one's share.
+// ToysWithoutClackExtras is the same scene with the clack's effect and its HUD item switched off:
+// what a toy costs beyond them, to show how much of a toy's cost they are. ToysWithoutClackEffect
+// and ToysWithoutClackHudItem switch off one of the two, to show each one's share.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -58,14 +57,16 @@ void HandPose(std::vector<HandToy>& toys, const clackworks::GlobalData& data,
   }
 }
 
-// What the clacks of the game's own rows and of the rack spawn from here on.
-enum class ClackExtras { Both, NoEffect, NoHudItem, Neither };
+// What the clacks of the game's own rows and of the rack spawn. What is off has its template
+// emptied, which the game reads as nothing to spawn.
+struct ClackExtras {
+  bool effect = true;
+  bool hudItem = true;
+};
 
 void SwitchOff(ClackExtras extras) {
-  if (extras == ClackExtras::NoEffect || extras == ClackExtras::Neither)
-    clackworks::DataManager::PrefabCategory().latoCollideFxPrefab = {};
-  if ((extras == ClackExtras::NoHudItem || extras == ClackExtras::Neither) && clackworks::UIGame::instance &&
-      clackworks::UIGame::instance->areaHud)
+  if (!extras.effect) clackworks::DataManager::PrefabCategory().latoCollideFxPrefab = {};
+  if (!extras.hudItem && clackworks::UIGame::instance && clackworks::UIGame::instance->areaHud)
     clackworks::UIGame::instance->areaHud->prefabInfos.clear();
 }
 
@@ -111,10 +112,12 @@ void MeasureToys(benchmark::State& state, ClackExtras extras) {
   state.counters["hand_ns"] = handPerToy * 1e9;
   state.counters["toy_vs_hand"] = perToy / handPerToy;
 }
-void Toys(benchmark::State& state) { MeasureToys(state, ClackExtras::Both); }
-void ToysWithoutClackExtras(benchmark::State& state) { MeasureToys(state, ClackExtras::Neither); }
-void ToysWithoutClackEffect(benchmark::State& state) { MeasureToys(state, ClackExtras::NoEffect); }
-void ToysWithoutClackHudItem(benchmark::State& state) { MeasureToys(state, ClackExtras::NoHudItem); }
+void Toys(benchmark::State& state) { MeasureToys(state, {}); }
+void ToysWithoutClackExtras(benchmark::State& state) {
+  MeasureToys(state, {.effect = false, .hudItem = false});
+}
+void ToysWithoutClackEffect(benchmark::State& state) { MeasureToys(state, {.effect = false}); }
+void ToysWithoutClackHudItem(benchmark::State& state) { MeasureToys(state, {.hudItem = false}); }
 BENCHMARK(Toys)->Arg(60)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ToysWithoutClackExtras)->Arg(60)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ToysWithoutClackEffect)->Arg(60)->Arg(1000)->Unit(benchmark::kMicrosecond);
