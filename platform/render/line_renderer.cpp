@@ -30,11 +30,11 @@ int LineRenderer::SegmentCount() const {
 }
 
 void LineRenderer::WorldPointsInto(std::vector<glm::vec3>& out) const {
-  out.clear();
   if (useWorldSpace) {
     out.assign(positions_.begin(), positions_.end());
     return;
   }
+  out.clear();
   const glm::mat4 toWorld = transform().LocalToWorld();
   for (glm::vec3 p : positions_) out.push_back(glm::vec3(toWorld * glm::vec4(p, 1)));
 }

@@ -128,7 +128,7 @@ void ParticleSystem::SpawnMany(std::int64_t count) {
   const glm::mat4 localToWorld = toWorld ? transform().LocalToWorld() : glm::mat4(1);
   const glm::quat rotation = toWorld ? transform().Rotation() : glm::quat(1, 0, 0, 0);
   for (std::int64_t i = 0; i < count; ++i) {
-    if (ParticleCount() >= main.maxParticles) break;
+    if (static_cast<std::int64_t>(particles_.size()) >= main.maxParticles) break;  // caught up above
     const SpawnPoint at = ShapePoint(shape, random);
     Particle p;
     p.lifetime = main.startLifetime.Draw(random);
