@@ -8,6 +8,9 @@
 // ToysWithoutClackExtras is the same scene with the clack's effect and its HUD item switched off:
 // what a toy costs beyond them, to show how much of a toy's cost they are. ToysWithoutClackEffect
 // and ToysWithoutClackHudItem switch off one of the two, to show each one's share.
+// ToysWithBareClackInstances keeps both but makes each of them a stand-in of one object and one
+// component that lives as long as the game's own and then removes itself: the least any instance
+// made at each clack can cost, whatever it is made of.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,14 +18,19 @@
 #include <vector>
 
 #include "bench/game_bench_world.h"
+#include "content/canvas_kit.h"
 #include "content/content_assets.h"
 #include "content/templates/hanger_template.h"
+#include "fx/fx_utils.h"
 #include "game/data_manager.h"
 #include "game/global_data.h"
 #include "game/lato.h"
 #include "game/lato_hanger.h"
 #include "game/ui_game.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/core/space.h"
+#include "ui/ui_hud_area.h"
+#include "ui/ui_hud_item.h"
 
 namespace {
 
@@ -58,23 +66,72 @@ void HandPose(std::vector<HandToy>& toys, const clackworks::GlobalData& data,
 }
 
 // What the clacks of the game's own rows and of the rack spawn. What is off has its template
-// emptied, which the game reads as nothing to spawn.
+// emptied, which the game reads as nothing to spawn; bare ones are stand-ins (see above).
 struct ClackExtras {
   bool effect = true;
   bool hudItem = true;
+  bool bare = false;
 };
 
-void SwitchOff(ClackExtras extras) {
-  if (!extras.effect) clackworks::DataManager::PrefabCategory().latoCollideFxPrefab = {};
-  if (!extras.hudItem && clackworks::UIGame::instance && clackworks::UIGame::instance->areaHud)
-    clackworks::UIGame::instance->areaHud->prefabInfos.clear();
+// The lives of the game's own instances, read from one of each: an effect lives until its
+// FXUtils removes it; an item waits the time of each step but the last.
+struct Lives {
+  float effectSeconds = 0, effectDelay = 0, itemSeconds = 0;
+};
+
+Lives LivesOf(platform::World& world, const platform::Template& effect, const platform::Template& item) {
+  Lives lives;
+  if (platform::SceneObject* spawned = world.Instantiate(effect)) {
+    if (auto* fx = spawned->GetComponent<clackworks::FXUtils>()) {
+      lives.effectSeconds = fx->autoDestroyTime;
+      lives.effectDelay = fx->autoDestroyDelay;
+    }
+    platform::Destroy(*spawned);
+  }
+  if (platform::SceneObject* spawned = world.Instantiate(item)) {
+    if (auto* hud = spawned->GetComponent<clackworks::UIHudItem>())
+      for (std::size_t i = 0; i + 1 < hud->stepInfos.size(); ++i) lives.itemSeconds += hud->stepInfos[i].time;
+    platform::Destroy(*spawned);
+  }
+  return lives;
+}
+
+void BareInstances(platform::World& world, platform::Template& effect, platform::Template& item) {
+  const Lives lives = LivesOf(world, effect, item);
+  effect.build = [name = effect.name, lives](platform::World& w, platform::Transform* parent) {
+    platform::SceneObject* root = w.Create(name, parent);
+    root->AddComponent<clackworks::FXUtils>([&](clackworks::FXUtils& fx) {
+      fx.enableAutoDestroy = true;
+      fx.autoDestroyTime = lives.effectSeconds;
+      fx.autoDestroyDelay = lives.effectDelay;
+    });
+    return root;
+  };
+  item.build = [name = item.name, lives](platform::World& w, platform::Transform* parent) {
+    platform::RectTransform* root =
+        clackworks::content::UiRect(w, name, parent, clackworks::content::anchor::kCenter, {0, 0}, {300, 90});
+    root->sceneObject().AddComponent<clackworks::UIHudItem>([&](clackworks::UIHudItem& hud) {
+      hud.stepInfos = {{.time = lives.itemSeconds}, {}};
+    });
+    return &root->sceneObject();
+  };
+}
+
+void Arrange(platform::World& world, ClackExtras extras) {
+  platform::Template& effect = clackworks::DataManager::PrefabCategory().latoCollideFxPrefab;
+  auto* hud = clackworks::UIGame::instance ? clackworks::UIGame::instance->areaHud.get() : nullptr;
+  if (extras.bare && hud)
+    for (auto& info : hud->prefabInfos)
+      if (info.type == clackworks::UIHudArea::Type::AddPoint) BareInstances(world, effect, info.prefab);
+  if (!extras.effect) effect = {};
+  if (!extras.hudItem && hud) hud->prefabInfos.clear();
 }
 
 void MeasureToys(benchmark::State& state, ClackExtras extras) {
   const auto count = static_cast<std::size_t>(state.range(0));
   platform::World world;
   bench_support::LoadGame(world);
-  SwitchOff(extras);
+  Arrange(world, extras);
   auto& assets = clackworks::content::Assets(world);
   for (int i = 0; i < 60; ++i) world.Step(kFrame);
   const double bare = SecondsOf([&] { world.Step(kFrame); }, 200);
@@ -118,9 +175,11 @@ void ToysWithoutClackExtras(benchmark::State& state) {
 }
 void ToysWithoutClackEffect(benchmark::State& state) { MeasureToys(state, {.effect = false}); }
 void ToysWithoutClackHudItem(benchmark::State& state) { MeasureToys(state, {.hudItem = false}); }
+void ToysWithBareClackInstances(benchmark::State& state) { MeasureToys(state, {.bare = true}); }
 BENCHMARK(Toys)->Arg(60)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ToysWithoutClackExtras)->Arg(60)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ToysWithoutClackEffect)->Arg(60)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ToysWithoutClackHudItem)->Arg(60)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ToysWithBareClackInstances)->Arg(60)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
