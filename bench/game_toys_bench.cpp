@@ -4,6 +4,8 @@
 //   hand_ns        the bare pose math of one toy (curves, angle, positions, rotations) written
 //                  as a plain loop over plain structs, timed in the same run
 //   toy_vs_hand    per_toy_ns / hand_ns
+//   clacks_per_frame  the clacks of a measured frame (the game's rows' too): a frame's growth
+//                  from one mix to another over it is what one clack's instances cost
 // Toys/1000 beside Toys/4000 gives the growth of a frame with 4x the toys.
 // ToysWithoutClackExtras is the same scene with the clack's effect and its HUD item switched off:
 // what a toy costs beyond them, to show how much of a toy's cost they are. ToysWithoutClackEffect
@@ -23,6 +25,7 @@
 #include "content/templates/hanger_template.h"
 #include "fx/fx_utils.h"
 #include "game/data_manager.h"
+#include "game/game_stats.h"
 #include "game/global_data.h"
 #include "game/lato.h"
 #include "game/lato_hanger.h"
@@ -155,6 +158,7 @@ void MeasureToys(benchmark::State& state, ClackExtras extras) {
       },
       2000);
 
+  const std::int64_t clacksBefore = world.Get<clackworks::GameStats>().clacks;
   double measured = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -168,6 +172,9 @@ void MeasureToys(benchmark::State& state, ClackExtras extras) {
   state.counters["per_toy_ns"] = perToy * 1e9;
   state.counters["hand_ns"] = handPerToy * 1e9;
   state.counters["toy_vs_hand"] = perToy / handPerToy;
+  state.counters["clacks_per_frame"] =
+      static_cast<double>(world.Get<clackworks::GameStats>().clacks - clacksBefore) /
+      static_cast<double>(state.iterations());
 }
 void Toys(benchmark::State& state) { MeasureToys(state, {}); }
 void ToysWithoutClackExtras(benchmark::State& state) {
