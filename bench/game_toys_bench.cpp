@@ -112,7 +112,7 @@ void BareInstances(platform::World& world, platform::Template& effect, platform:
   };
   item.build = [name = item.name, lives](platform::World& w, platform::Transform* parent) {
     platform::RectTransform* root =
-        clackworks::content::UiRect(w, name, parent, clackworks::content::anchor::kCenter, {0, 0}, {300, 90});
+        clackworks::content::UiRect(w, name, parent, clackworks::content::anchor::kCenter, {0, 0}, {0, 0});
     root->sceneObject().AddComponent<clackworks::UIHudItem>([&](clackworks::UIHudItem& hud) {
       hud.stepInfos = {{.time = lives.itemSeconds}, {}};
     });
