@@ -1,21 +1,20 @@
 #include "content/templates/effect_templates.h"
 
+#include <memory>
+
 #include "content/content_assets.h"
 #include "content/templates/template_names.h"
-#include "fx/fx_line_renderer_circle.h"
-#include "fx/fx_scale_curve.h"
 #include "fx/fx_utils.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/facades.h"
 #include "platform/core/space.h"
 #include "platform/core/world.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/particle_system.h"
+#include "platform/render/burst.h"
 
 namespace clackworks::content {
 namespace {
 
-struct BurstLook {
+struct EffectLook {
   const char* name;
   glm::vec4 color;  // may be brighter than 1: the bloom of High and Ultra picks it up
   float flashSize;  // world units
@@ -29,62 +28,55 @@ struct BurstLook {
   bool pop;       // play the merge pop
 };
 
-platform::ParticleSystem* Emitter(platform::World& world, const char* name, platform::Transform& parent) {
-  return world.Create(name, &parent)->AddComponent<platform::ParticleSystem>([](platform::ParticleSystem& p) {
-    p.main.loop = false;
-    p.main.duration = 0.2f;
-    p.main.simulationSpace = platform::ParticleSimulationSpace::World;
-    p.emission.rateOverTime = 0;
-    p.colorOverLifetime.enabled = true;
-    p.sizeOverLifetime.enabled = true;
-  });
+platform::BurstParticles Emitter(int count) {
+  platform::BurstParticles emitter;
+  emitter.count = count;
+  emitter.colorOverLifetime.enabled = true;
+  emitter.sizeOverLifetime.enabled = true;
+  return emitter;
 }
 
-platform::SceneObject* BuildBurst(platform::World& world, platform::Transform* parent, const BurstLook& look,
-                                  GameAssets& assets) {
+// A burst is data of the world's burst field, not objects of its own: a clack makes one object.
+std::shared_ptr<const platform::BurstLook> MakeLook(const EffectLook& look) {
+  auto made = std::make_shared<platform::BurstLook>();
+
+  platform::BurstParticles flash = Emitter(1);
+  flash.main.startLifetime = 0.18f;
+  flash.main.startSpeed = 0.0f;
+  flash.main.startSize = look.flashSize;
+  flash.main.startColor = {look.color.r, look.color.g, look.color.b, 0.85f};
+  flash.shape.enabled = false;
+  flash.colorOverLifetime.color = {{1, 1, 1, 1}, {1, 1, 1, 0}};
+  flash.sizeOverLifetime.size = platform::Curve::EaseInOut(0, 0.45f, 1, 1.35f);
+  made->particles.push_back(flash);
+
+  platform::BurstParticles sparks = Emitter(look.sparks);
+  sparks.main.startLifetime = {0.25f, 0.5f};
+  sparks.main.startSpeed = look.sparkSpeed;
+  sparks.main.startSize = look.sparkSize;
+  sparks.main.startColor = look.color;
+  sparks.main.gravityModifier = 0.35f;
+  sparks.shape.shapeType = platform::ParticleShapeType::Sphere;
+  sparks.shape.radius = 0.12f;
+  sparks.colorOverLifetime.color = {{1, 1, 1, 1}, {1, 1, 1, 0}};
+  sparks.sizeOverLifetime.size = platform::Curve::Linear(0, 1, 1, 0.3f);
+  made->particles.push_back(sparks);
+
+  // The ring lies in the x-z plane; a quarter turn about x stands it facing the camera.
+  made->ring = {.points = 48,
+                .radius = look.ringRadius,
+                .width = look.ringWidth,
+                .color = {look.color.r, look.color.g, look.color.b, 0.8f},
+                .scale = platform::Curve{{0, 0.25f, 0, 3.2f}, {1, 1, 0.4f, 0}},
+                .seconds = look.ringSeconds,
+                .rotation = platform::EulerToQuat({-90, 0, 0})};
+  return made;
+}
+
+platform::SceneObject* BuildBurst(platform::World& world, platform::Transform* parent, const EffectLook& look,
+                                  const std::shared_ptr<const platform::BurstLook>& shown, GameAssets& assets) {
   platform::SceneObject* root = world.Create(look.name, parent);
-
-  platform::ParticleSystem* flash = Emitter(world, "Flash", root->transform());
-  flash->main.startLifetime = 0.18f;
-  flash->main.startSpeed = 0.0f;
-  flash->main.startSize = look.flashSize;
-  flash->main.startColor = {look.color.r, look.color.g, look.color.b, 0.85f};
-  flash->emission.bursts = {{0, 1}};
-  flash->shape.enabled = false;
-  flash->colorOverLifetime.color = {{1, 1, 1, 1}, {1, 1, 1, 0}};
-  flash->sizeOverLifetime.size = platform::Curve::EaseInOut(0, 0.45f, 1, 1.35f);
-
-  platform::ParticleSystem* sparks = Emitter(world, "Sparks", root->transform());
-  sparks->main.startLifetime = {0.25f, 0.5f};
-  sparks->main.startSpeed = look.sparkSpeed;
-  sparks->main.startSize = look.sparkSize;
-  sparks->main.startColor = look.color;
-  sparks->main.gravityModifier = 0.35f;
-  sparks->emission.bursts = {{0, look.sparks}};
-  sparks->shape.shapeType = platform::ParticleShapeType::Sphere;
-  sparks->shape.radius = 0.12f;
-  sparks->colorOverLifetime.color = {{1, 1, 1, 1}, {1, 1, 1, 0}};
-  sparks->sizeOverLifetime.size = platform::Curve::Linear(0, 1, 1, 0.3f);
-
-  // The ring lies in its object's x-z plane; a quarter turn about x stands it facing the camera.
-  platform::SceneObject* ring = world.Create("Ring", &root->transform());
-  ring->transform().SetLocalRotation(platform::EulerToQuat({-90, 0, 0}));
-  ring->AddComponent<platform::LineRenderer>([&](platform::LineRenderer& line) {
-    line.startColor = line.endColor = {look.color.r, look.color.g, look.color.b, 0.8f};
-  });
-  ring->AddComponent<FXLineRendererCircle>([&](FXLineRendererCircle& circle) {
-    circle.SetVertexCount(48);
-    circle.SetLineWitdh(look.ringWidth);
-    circle.SetRadius(look.ringRadius);
-  });
-  ring->AddComponent<FXScaleCurve>([&](FXScaleCurve& grow) {
-    grow.curve = platform::Curve{{0, 0.25f, 0, 3.2f}, {1, 1, 0.4f, 0}};
-    grow.duration = look.ringSeconds;
-  });
-  ring->AddComponent<FXUtils>([&](FXUtils& fx) {
-    fx.enableAutoDestroy = true;
-    fx.autoDestroyTime = look.ringSeconds;
-  });
+  root->AddComponent<platform::Burst>([&](platform::Burst& burst) { burst.look = shown; });
 
   if (look.pop && !assets.sounds.popClips.empty()) {
     const auto& clips = assets.sounds.popClips;
@@ -99,8 +91,6 @@ platform::SceneObject* BuildBurst(platform::World& world, platform::Transform* p
   }
 
   root->AddComponent<FXUtils>([&](FXUtils& fx) {
-    fx.particleSystems = {flash, sparks};
-    fx.gameObjects = {ring};
     fx.enableAutoDestroy = true;
     fx.autoDestroyTime = look.seconds;
     fx.autoDestroyDelay = 0.1f;
@@ -108,9 +98,9 @@ platform::SceneObject* BuildBurst(platform::World& world, platform::Transform* p
   return root;
 }
 
-platform::Template BurstTemplate(const BurstLook& look, GameAssets& assets) {
-  return {look.name, [look, &assets](platform::World& world, platform::Transform* parent) {
-            return BuildBurst(world, parent, look, assets);
+platform::Template BurstTemplate(const EffectLook& look, GameAssets& assets) {
+  return {look.name, [look, shown = MakeLook(look), &assets](platform::World& world, platform::Transform* parent) {
+            return BuildBurst(world, parent, look, shown, assets);
           }};
 }
 

@@ -58,6 +58,19 @@ SpawnPoint ShapePoint(const ParticleSystem::ShapeModule& shape, RandomGenerator&
 
 }  // namespace
 
+Particle SpawnParticle(const ParticleSystem::MainModule& main, const ParticleSystem::ShapeModule& shape,
+                       RandomGenerator& random) {
+  const SpawnPoint at = ShapePoint(shape, random);
+  Particle p;
+  p.lifetime = main.startLifetime.Draw(random);
+  const float speed = main.startSpeed.Draw(random);
+  p.startSize = main.startSize.Draw(random);
+  p.startColor = main.startColor;
+  p.position = at.position;
+  p.velocity = at.direction * speed;
+  return p;
+}
+
 float ParticleSystem::Duration() const { return std::max(main.duration, kMinimumDuration); }
 
 bool ParticleSystem::IsEmitting() const { return playing_ && !cycleDone_; }
@@ -129,14 +142,7 @@ void ParticleSystem::SpawnMany(std::int64_t count) {
   const glm::quat rotation = toWorld ? transform().Rotation() : glm::quat(1, 0, 0, 0);
   for (std::int64_t i = 0; i < count; ++i) {
     if (static_cast<std::int64_t>(particles_.size()) >= main.maxParticles) break;  // caught up above
-    const SpawnPoint at = ShapePoint(shape, random);
-    Particle p;
-    p.lifetime = main.startLifetime.Draw(random);
-    const float speed = main.startSpeed.Draw(random);
-    p.startSize = main.startSize.Draw(random);
-    p.startColor = main.startColor;
-    p.position = at.position;
-    p.velocity = at.direction * speed;
+    Particle p = SpawnParticle(main, shape, random);
     if (toWorld) {
       p.position = glm::vec3(localToWorld * glm::vec4(p.position, 1));
       p.velocity = rotation * p.velocity;

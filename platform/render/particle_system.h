@@ -183,4 +183,11 @@ class ParticleSystem : public Renderer {
   float emitCarry_ = 0;  // fraction of a particle owed by the rate
 };
 
+// One particle as an emitter spawns it, of age 0 and in the emitter's own space: where `shape`
+// puts it and which way it flies, then its lifetime, speed and size, drawn from `random` in that
+// order (what a seeded world repeats). Particle systems and bursts (burst_field.h) spawn through
+// it, so the two draw alike.
+Particle SpawnParticle(const ParticleSystem::MainModule& main, const ParticleSystem::ShapeModule& shape,
+                       RandomGenerator& random);
+
 }  // namespace platform

@@ -66,6 +66,15 @@ void WorldQuads::Strips(const World& world, const SceneView& view) {
     breaks_.clear();
     build(line);
   });
+  if (const BurstField* bursts = world.Find<BurstField>()) {
+    bursts->StripsInto(world.Clock().time, burstStrips_, burstPoints_);
+    for (const BurstStrip& ring : burstStrips_) {
+      stripPoints_.clear();
+      for (std::uint32_t i = 0; i < ring.count; ++i)
+        stripPoints_.push_back({burstPoints_[ring.first + i], ring.width, ring.color, false});
+      BuildStrip(stripPoints_, view.cameraPosition, scratch_);
+    }
+  }
   world.ForEachObjectOfType<TrailRenderer>([&](const TrailRenderer& shown) {
     const TrailRenderer* trail = &shown;
     if (!trail->IsVisible()) return;
@@ -80,6 +89,13 @@ void WorldQuads::Strips(const World& world, const SceneView& view) {
     build(*trail);
   });
   for (const Quad& quad : scratch_) batch_.Add(quad, batch_.WhiteTexture());
+}
+
+void WorldQuads::AddDot(glm::vec3 centre, float half, glm::vec4 color, const SceneView& view) {
+  const glm::vec3 r = view.cameraRight * half, u = view.cameraUp * half;
+  batch_.Add(MakeQuad({centre - r - u, centre - r + u, centre + r + u, centre + r - u}, {0, 0}, {1, 1}, color,
+                      QuadKind::Disc, glm::vec2(half)),
+             0);
 }
 
 void WorldQuads::Particles(const World& world, const SceneView& view, RenderStats& stats) {
@@ -97,13 +113,19 @@ void WorldQuads::Particles(const World& world, const SceneView& view, RenderStat
       const float half =
           p.size * 0.5f * (system->main.simulationSpace == ParticleSimulationSpace::Local ? scale : 1.0f);
       if (half <= 0) continue;
-      const glm::vec3 r = view.cameraRight * half, u = view.cameraUp * half;
-      batch_.Add(MakeQuad({centre - r - u, centre - r + u, centre + r + u, centre + r - u}, {0, 0}, {1, 1},
-                          p.color * tint, QuadKind::Disc, glm::vec2(half)),
-                 0);
+      AddDot(centre, half, p.color * tint, view);
       ++stats.particles;
     }
   });
+  if (const BurstField* bursts = world.Find<BurstField>()) {
+    bursts->DotsInto(world.Clock().time, burstDots_);
+    for (const BurstDot& dot : burstDots_) {
+      const float half = dot.size * 0.5f;
+      if (half <= 0) continue;
+      AddDot(dot.centre, half, dot.color, view);
+      ++stats.particles;
+    }
+  }
 }
 
 void WorldQuads::FindLabels(const World& world) {

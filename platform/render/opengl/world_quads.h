@@ -1,7 +1,8 @@
 #pragma once
 // WorldQuads: the blended things of the scene, drawn after the lit meshes through one quad
 // batch into the HDR target (depth tested, not written): sprite renderers, lines and trails,
-// particles as camera-facing soft dots, and world-space text labels (a TextLabel that is on no
+// particles as camera-facing soft dots (the bursts' rings and particles after those of the
+// components), and world-space text labels (a TextLabel that is on no
 // canvas: its text stands in the object's x-y plane, read from the default camera's side, laid
 // out in its rectangle when it has a RectTransform, else aligned about the object's origin).
 // The world labels, with what the hierarchy says of them (their rectangle, whether canvas
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/render/burst_field.h"
 
 namespace platform {
 class World;
@@ -39,6 +41,8 @@ class WorldQuads {
   void Sprites(const World& world);
   void Strips(const World& world, const SceneView& view);
   void Particles(const World& world, const SceneView& view, RenderStats& stats);
+  // A camera-facing soft dot of half-size `half` around `centre`.
+  void AddDot(glm::vec3 centre, float half, glm::vec4 color, const SceneView& view);
   void Texts(const World& world, const SceneView& view, RenderStats& stats);
   void FindLabels(const World& world);
 
@@ -59,6 +63,9 @@ class WorldQuads {
   std::vector<bool> breaks_;
   std::vector<float> fractions_;
   std::vector<StripPoint> stripPoints_;
+  std::vector<BurstDot> burstDots_;
+  std::vector<BurstStrip> burstStrips_;
+  std::vector<glm::vec3> burstPoints_;
   std::vector<WorldLabel> labels_;
   std::uint64_t labelsForStructure_ = 0, labelsForForgotten_ = 0;
 };
