@@ -74,7 +74,8 @@ std::shared_ptr<const platform::BurstLook> MakeLook(const EffectLook& look) {
 }
 
 platform::SceneObject* BuildBurst(platform::World& world, platform::Transform* parent, const EffectLook& look,
-                                  const std::shared_ptr<const platform::BurstLook>& shown, GameAssets& assets) {
+                                  const std::shared_ptr<const platform::BurstLook>& shown,
+                                  GameAssets& assets) {
   platform::SceneObject* root = world.Create(look.name, parent);
   root->AddComponent<platform::Burst>([&](platform::Burst& burst) { burst.look = shown; });
 
@@ -99,7 +100,8 @@ platform::SceneObject* BuildBurst(platform::World& world, platform::Transform* p
 }
 
 platform::Template BurstTemplate(const EffectLook& look, GameAssets& assets) {
-  return {look.name, [look, shown = MakeLook(look), &assets](platform::World& world, platform::Transform* parent) {
+  return {look.name,
+          [look, shown = MakeLook(look), &assets](platform::World& world, platform::Transform* parent) {
             return BuildBurst(world, parent, look, shown, assets);
           }};
 }

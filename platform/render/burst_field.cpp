@@ -38,8 +38,8 @@ void BurstField::Spawn(Id id, const FrameTime& clock, RandomGenerator& random) {
   for (const BurstParticles& emitter : record->look->particles)
     for (int i = 0; i < emitter.count; ++i) {
       const Particle p = SpawnParticle(emitter.main, emitter.shape, random);
-      sparks_.push_back({glm::vec3(toWorld * glm::vec4(p.position, 1)), p.lifetime, rotation * p.velocity,
-                         p.startSize});
+      sparks_.push_back(
+          {glm::vec3(toWorld * glm::vec4(p.position, 1)), p.lifetime, rotation * p.velocity, p.startSize});
     }
   record->count = static_cast<std::uint32_t>(sparks_.size()) - record->first;
 }
@@ -95,7 +95,8 @@ void BurstField::DotsInto(double now, std::vector<BurstDot>& dots) const {
   }
 }
 
-void BurstField::StripsInto(double now, std::vector<BurstStrip>& strips, std::vector<glm::vec3>& points) const {
+void BurstField::StripsInto(double now, std::vector<BurstStrip>& strips,
+                            std::vector<glm::vec3>& points) const {
   strips.clear();
   points.clear();
   for (const Record& record : bursts_) {
@@ -115,10 +116,11 @@ void BurstField::StripsInto(double now, std::vector<BurstStrip>& strips, std::ve
     }
     const float radius = ring.radius * ring.scale.Evaluate(ring.seconds > 0 ? age / ring.seconds : 1.0f);
     const glm::mat4& toWorld = record.at->LocalToWorld();
-    strips.push_back({static_cast<std::uint32_t>(points.size()), static_cast<std::uint32_t>(count), ring.width,
-                      ring.color});
+    strips.push_back({static_cast<std::uint32_t>(points.size()), static_cast<std::uint32_t>(count),
+                      ring.width, ring.color});
     for (const glm::vec2 unit : unitCircle_)
-      points.push_back(glm::vec3(toWorld * glm::vec4(ring.rotation * glm::vec3(radius * unit.x, 0, radius * unit.y), 1)));
+      points.push_back(
+          glm::vec3(toWorld * glm::vec4(ring.rotation * glm::vec3(radius * unit.x, 0, radius * unit.y), 1)));
   }
 }
 

@@ -107,8 +107,8 @@ class BurstField {
     Id id = 0;
     std::shared_ptr<const BurstLook> look;
     const Transform* at = nullptr;
-    double began = 0;    // scaled time of Begin: the ring's time 0
-    double spawned = 0;  // scaled time of Spawn: the particles' age 0
+    double began = 0;         // scaled time of Begin: the ring's time 0
+    double spawned = 0;       // scaled time of Spawn: the particles' age 0
     std::uint32_t first = 0;  // its sparks in sparks_, by emitter in look order
     std::uint32_t count = 0;
     bool hasSparks = false;
