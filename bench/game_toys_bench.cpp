@@ -1,9 +1,10 @@
 // What a swinging toy costs. The game scene with N extra toys swinging on hangers of their own
 // (beside the rows the game has), one frame per iteration:
 //   per_toy_ns     (frame with N toys - frame with none) / N
-//   hand_ns        the bare pose math of one toy (curves, angle, positions, rotations) written
-//                  as a plain loop over plain structs, timed in the same run
+//   hand_ns        the bare pose math of one toy (easing, curves, angle, positions, rotations,
+//                  scales) written as a plain loop over plain structs, timed in the same run
 //   toy_vs_hand    per_toy_ns / hand_ns
+//   toy_vs_lean_hand  the same over the leaner hand loop of earlier runs (see LeanHandPose)
 //   clacks_per_frame  the clacks of a measured frame (the game's rows' too): a frame's growth
 //                  from one mix to another over it is what one clack's instances cost
 // Toys/1000 beside Toys/4000 gives the growth of a frame with 4x the toys.
@@ -15,6 +16,7 @@
 // made at each clack can cost, whatever it is made of.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -45,21 +47,54 @@ double SecondsOf(auto&& run, int repeats) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
 }
 
-// One toy's pose as plain data, and the math Lato and LatoHanger run on it each frame.
+// One toy's pose as plain data, and the math LatoHanger and Lato run on it each frame: the
+// hanger's easing, timer and bob; the toy's easing toward its range, its phase, the string's
+// length and scale, the spheres' angle (with the offset at which they just touch), positions and
+// rotations, and the labels' positions.
 struct HandToy {
-  float phase = 0, range = 40, bob = 0;
-  glm::vec3 hangerPosition{0}, left{0}, right{0};
+  float timer = 0, cycle = 1.5f, cycleTarget = 1.5f, bob = 0, bobTarget = 0, offset = 0;
+  float range = 40, rangeTarget = 40, sphereRadius = 0.5f, lineRadius = 0.05f;
+  glm::vec3 origin{0}, hangerPosition{0}, lineScale{1}, left{0}, right{0}, labelLeft{0}, labelRight{0};
   glm::quat leftRotation{1, 0, 0, 0}, rightRotation{1, 0, 0, 0};
 };
 
 void HandPose(std::vector<HandToy>& toys, const clackworks::GlobalData& data,
-              const platform::Curve& lineCurve) {
+              const platform::Curve& lineCurve, float lineLengthMax) {
+  const auto dt = static_cast<float>(kFrame);
   for (HandToy& toy : toys) {
-    toy.phase += static_cast<float>(kFrame) / 1.5f;
-    toy.phase -= std::floor(toy.phase);
-    toy.hangerPosition.y = data.latoMovementCurve.Evaluate(toy.phase) * toy.bob;
-    const float length = lineCurve.Evaluate(toy.phase) * 3;
-    const float a = data.latoSphereAngleCurve.Evaluate(toy.phase);
+    toy.bob = clackworks::EaseToward(toy.bob, toy.bobTarget, dt);
+    toy.cycle = clackworks::EaseToward(toy.cycle, toy.cycleTarget, dt);
+    toy.timer += dt;
+    if (toy.timer > toy.cycle) toy.timer = 0;
+    const float hangerPhase = clackworks::WrapPercent(toy.timer / toy.cycle);
+    toy.hangerPosition = toy.origin + glm::vec3(0, data.latoMovementCurve.Evaluate(hangerPhase) * toy.bob, 0);
+
+    toy.range = clackworks::EaseToward(toy.range, toy.rangeTarget, dt);
+    const float phase = clackworks::WrapPercent(toy.offset + hangerPhase);
+    const float length = lineCurve.Evaluate(phase) * lineLengthMax;
+    const float scale = 2 * toy.sphereRadius;
+    toy.lineScale = glm::vec3(toy.lineRadius / scale, length / scale, toy.lineRadius / scale);
+    const float touch = glm::degrees(std::asin(std::clamp(toy.sphereRadius / length, -1.0f, 1.0f)));
+    const float theta = glm::radians(data.latoSphereAngleCurve.Evaluate(phase) * toy.range - 90 + touch);
+    toy.left = glm::vec3(length * std::cos(theta), length * std::sin(theta), 0);
+    toy.right = glm::vec3(-toy.left.x, toy.left.y, 0);
+    toy.leftRotation = platform::LookRotation(-toy.left, platform::kUp);
+    toy.rightRotation = platform::LookRotation(-toy.right, platform::kUp);
+    toy.labelLeft = glm::vec3(toy.left.x, toy.left.y, -toy.sphereRadius);
+    toy.labelRight = glm::vec3(toy.right.x, toy.right.y, -toy.sphereRadius);
+  }
+}
+
+// The leaner loop the bench used before (a fixed angle offset; no easing, string scale or labels),
+// kept so that the ratio can be read beside earlier runs.
+void LeanHandPose(std::vector<HandToy>& toys, const clackworks::GlobalData& data,
+                  const platform::Curve& lineCurve) {
+  for (HandToy& toy : toys) {
+    toy.timer += static_cast<float>(kFrame) / 1.5f;
+    toy.timer -= std::floor(toy.timer);
+    toy.hangerPosition.y = data.latoMovementCurve.Evaluate(toy.timer) * toy.bob;
+    const float length = lineCurve.Evaluate(toy.timer) * 3;
+    const float a = data.latoSphereAngleCurve.Evaluate(toy.timer);
     const float theta = glm::radians(a * toy.range - 90 + 10);
     toy.left = glm::vec3(length * std::cos(theta), length * std::sin(theta), 0);
     toy.right = glm::vec3(-toy.left.x, toy.left.y, 0);
@@ -148,15 +183,26 @@ void MeasureToys(benchmark::State& state, ClackExtras extras) {
         static_cast<int>(i % 8), assets));
   for (int i = 0; i < 120; ++i) world.Step(kFrame);
 
+  // The hand toys start as the bench's do: their own phases, sizes and string.
   std::vector<HandToy> hand(count);
+  const clackworks::Lato& model = *hangers.front()->Lato;
+  for (std::size_t i = 0; i < count; ++i) {
+    hand[i].offset = static_cast<float>(i % 7) / 7;
+    hand[i].sphereRadius = model.sphereRadius;
+    hand[i].lineRadius = model.lineRadius;
+  }
   const clackworks::GlobalData& data = clackworks::DataManager::GlobalData();
-  const platform::Curve& lineCurve = hangers.front()->Lato->lineLengthCurve;
-  const double handSeconds = SecondsOf(
-      [&] {
-        HandPose(hand, data, lineCurve);
-        benchmark::DoNotOptimize(hand.data());
-      },
-      2000);
+  const auto timeHand = [&](auto&& pose) {
+    return SecondsOf(
+        [&] {
+          pose();
+          benchmark::DoNotOptimize(hand.data());
+        },
+        2000);
+  };
+  const double handSeconds =
+      timeHand([&] { HandPose(hand, data, model.lineLengthCurve, model.lineLengthMax); });
+  const double leanSeconds = timeHand([&] { LeanHandPose(hand, data, model.lineLengthCurve); });
 
   const std::int64_t clacksBefore = world.Get<clackworks::GameStats>().clacks;
   double measured = 0;
@@ -168,10 +214,12 @@ void MeasureToys(benchmark::State& state, ClackExtras extras) {
   const double frame = measured / static_cast<double>(state.iterations());
   const double perToy = (frame - bare) / static_cast<double>(count);
   const double handPerToy = handSeconds / static_cast<double>(count);
+  const double leanPerToy = leanSeconds / static_cast<double>(count);
   state.counters["frame_us"] = frame * 1e6;
   state.counters["per_toy_ns"] = perToy * 1e9;
   state.counters["hand_ns"] = handPerToy * 1e9;
   state.counters["toy_vs_hand"] = perToy / handPerToy;
+  state.counters["toy_vs_lean_hand"] = perToy / leanPerToy;
   state.counters["clacks_per_frame"] =
       static_cast<double>(world.Get<clackworks::GameStats>().clacks - clacksBefore) /
       static_cast<double>(state.iterations());
