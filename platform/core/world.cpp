@@ -24,6 +24,7 @@ World::~World() {
   for (SceneObject* root : roots) DestroyNow(*root);
   for (auto& entry : routines_) entry->handle.destroy();  // routines still waiting end here
   routines_.clear();
+  routineClocks_.clear();
   invokes_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();

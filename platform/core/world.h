@@ -108,6 +108,7 @@ class World {
   friend class Component;
   friend class Transform;
   struct RoutineEntry;
+  struct RoutineClock;
   struct InvokeEntry;
   struct PendingDestroy;
 
@@ -166,7 +167,8 @@ class World {
   InvokeId Invoke(Component& owner, std::function<void()> call, double seconds);
   void CancelInvoke(InvokeId id);
   void CancelInvokes(const Component& owner);
-  void ResumeRoutine(RoutineEntry& entry);
+  void ResumeRoutine(std::size_t index);
+  std::size_t RoutineIndex(RoutineId id) const;  // routines_.size() when there is none
   void SweepRoutines();
   void RunRoutinesAndInvokes();
 
@@ -236,7 +238,11 @@ class World {
   ScratchStack<SceneObject*> objectScratch_;
   ScratchStack<Component*> componentScratch_;
   ScratchStack<Ref<Component>> componentRefScratch_;
-  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;  // in id order
+  // What the routine step reads of every routine each frame, at the same index as its entry and
+  // packed, so that a frame visits only the entries of the routines that are due.
+  std::vector<RoutineClock> routineClocks_;
+  bool routinesStopped_ = false;  // since the last sweep
   std::vector<InvokeEntry> invokes_;
   std::vector<std::pair<double, InvokeId>> dueInvokes_;  // scratch of RunRoutinesAndInvokes
   std::uint64_t nextRoutineId_ = 1;

@@ -11,9 +11,13 @@ struct World::RoutineEntry {
   Ref<Component> owner;
   const Component* ownerKey = nullptr;  // identity even after the owner is gone
   Routine::Handle handle;
-  std::uint64_t issuedFrame = 0;
-  double due = 0;  // scaled or real time, by the kind of wait
   bool running = false;
+};
+
+struct World::RoutineClock {
+  double due = 0;  // scaled or real time, by the kind of wait
+  std::uint64_t issuedFrame = 0;
+  RoutineWait::Kind wait = RoutineWait::Kind::NextFrame;
   bool stopped = false;
 };
 

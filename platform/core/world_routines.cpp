@@ -15,44 +15,60 @@ RoutineId World::StartRoutine(Component& owner, Routine routine) {
     return 0;
   }
   auto entry = std::make_unique<RoutineEntry>();
-  entry->id = nextRoutineId_++;
+  const RoutineId id = nextRoutineId_++;
+  entry->id = id;
   entry->owner = Ref<Component>(&owner);
   entry->ownerKey = &owner;
   entry->handle = handle;
-  RoutineEntry& started = *entry;
-  if (owner.routineCount_ == 0) owner.routineFloor_ = entry->id;
+  if (owner.routineCount_ == 0) owner.routineFloor_ = id;
   ++owner.routineCount_;
   routines_.push_back(std::move(entry));
-  ResumeRoutine(started);  // runs at once up to its first wait
-  return started.id;
+  routineClocks_.emplace_back();
+  ResumeRoutine(routines_.size() - 1);  // runs at once up to its first wait
+  return id;
 }
 
-void World::ResumeRoutine(RoutineEntry& entry) {
+void World::ResumeRoutine(std::size_t index) {
+  RoutineEntry& entry = *routines_[index];
   entry.running = true;
   entry.handle.resume();
   entry.running = false;
+  // Read after the resume: a routine may start others, which moves the packed clocks.
+  RoutineClock& clock = routineClocks_[index];
   if (entry.handle.done()) {
-    entry.stopped = true;
+    clock.stopped = true;
+    routinesStopped_ = true;
     return;
   }
   const RoutineWait& wait = entry.handle.promise().wait;
-  entry.issuedFrame = clock_.frameCount;
+  clock.wait = wait.kind;
+  clock.issuedFrame = clock_.frameCount;
   switch (wait.kind) {
     case RoutineWait::Kind::NextFrame:
-      entry.due = 0;
+      clock.due = 0;
       break;
     case RoutineWait::Kind::ScaledSeconds:
-      entry.due = clock_.time + wait.seconds;
+      clock.due = clock_.time + wait.seconds;
       break;
     case RoutineWait::Kind::RealSeconds:
-      entry.due = clock_.realtime + wait.seconds;
+      clock.due = clock_.realtime + wait.seconds;
       break;
   }
 }
 
+std::size_t World::RoutineIndex(RoutineId id) const {
+  const auto found = std::lower_bound(
+      routines_.begin(), routines_.end(), id,
+      [](const std::unique_ptr<RoutineEntry>& e, RoutineId wanted) { return e->id < wanted; });
+  return found != routines_.end() && (*found)->id == id ? static_cast<std::size_t>(found - routines_.begin())
+                                                        : routines_.size();
+}
+
 void World::StopRoutine(RoutineId id) {
-  for (auto& entry : routines_)
-    if (entry->id == id) entry->stopped = true;
+  if (const std::size_t index = RoutineIndex(id); index < routines_.size()) {
+    routineClocks_[index].stopped = true;
+    routinesStopped_ = true;
+  }
 }
 
 void World::StopRoutines(const Component& owner) {
@@ -61,23 +77,43 @@ void World::StopRoutines(const Component& owner) {
   // address is not its): the walk ends at its last.
   std::uint32_t left = owner.routineCount_;
   if (left == 0) return;
-  auto from =
+  const auto from =
       std::lower_bound(routines_.begin(), routines_.end(), owner.routineFloor_,
                        [](const std::unique_ptr<RoutineEntry>& e, std::uint64_t id) { return e->id < id; });
-  for (auto entry = from; left > 0 && entry != routines_.end(); ++entry)
-    if ((*entry)->ownerKey == &owner && (*entry)->owner.get() == &owner) {
-      (*entry)->stopped = true;
+  for (auto index = static_cast<std::size_t>(from - routines_.begin()); left > 0 && index < routines_.size();
+       ++index) {
+    const RoutineEntry& entry = *routines_[index];
+    if (entry.ownerKey == &owner && entry.owner.get() == &owner) {
+      routineClocks_[index].stopped = true;
+      routinesStopped_ = true;
       --left;
     }
+  }
 }
 
 void World::SweepRoutines() {
-  std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& entry) {
-    if (!entry->stopped || entry->running) return false;
-    if (Component* owner = entry->owner.get()) --owner->routineCount_;
-    entry->handle.destroy();
-    return true;
-  });
+  if (!routinesStopped_) return;
+  routinesStopped_ = false;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < routines_.size(); ++i) {
+    RoutineEntry& entry = *routines_[i];
+    if (routineClocks_[i].stopped) {
+      if (entry.running) {
+        routinesStopped_ = true;  // swept once it has returned
+      } else {
+        if (Component* owner = entry.owner.get()) --owner->routineCount_;
+        entry.handle.destroy();
+        continue;
+      }
+    }
+    if (kept != i) {
+      routines_[kept] = std::move(routines_[i]);
+      routineClocks_[kept] = routineClocks_[i];
+    }
+    ++kept;
+  }
+  routines_.resize(kept);
+  routineClocks_.resize(kept);
 }
 
 InvokeId World::Invoke(Component& owner, std::function<void()> call, double seconds) {
@@ -115,14 +151,13 @@ void World::RunRoutinesAndInvokes() {
   // Routines started during this pass wait for a later frame.
   const std::size_t routineCount = routines_.size();
   for (std::size_t i = 0; i < routineCount; ++i) {
-    RoutineEntry& entry = *routines_[i];
-    if (entry.stopped || !entry.owner || entry.issuedFrame >= clock_.frameCount) continue;
-    const RoutineWait& wait = entry.handle.promise().wait;
+    const RoutineClock& clock = routineClocks_[i];
+    if (clock.stopped || clock.issuedFrame >= clock_.frameCount) continue;
     const bool due =
-        wait.kind == RoutineWait::Kind::NextFrame ||
-        (wait.kind == RoutineWait::Kind::ScaledSeconds && clock_.time + kTimeEpsilon >= entry.due) ||
-        (wait.kind == RoutineWait::Kind::RealSeconds && clock_.realtime + kTimeEpsilon >= entry.due);
-    if (due) ResumeRoutine(entry);
+        clock.wait == RoutineWait::Kind::NextFrame ||
+        (clock.wait == RoutineWait::Kind::ScaledSeconds && clock_.time + kTimeEpsilon >= clock.due) ||
+        (clock.wait == RoutineWait::Kind::RealSeconds && clock_.realtime + kTimeEpsilon >= clock.due);
+    if (due && routines_[i]->owner) ResumeRoutine(i);
   }
   SweepRoutines();
 
