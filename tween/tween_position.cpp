@@ -18,8 +18,11 @@ glm::vec3 TweenPosition::Current() {
 }
 
 void TweenPosition::Write(glm::vec3 v) {
-  const glm::vec3 p = DriveAxes<3>(Current(), v, {x, y, z}, relative, originValue);
-  if (auto* rect = rectTransform.Find(sceneObject())) rect->SetAnchoredPosition(glm::vec2(p));
+  auto* rect = rectTransform.Find(sceneObject());
+  // Where it stands is read only for an axis left as it is (a rectangle has x and y only).
+  const bool everyAxis = x && y && (rect || z);
+  const glm::vec3 p = DriveAxes<3>(everyAxis ? glm::vec3(0) : Current(), v, {x, y, z}, relative, originValue);
+  if (rect) rect->SetAnchoredPosition(glm::vec2(p));
   else if (local) transform().SetLocalPosition(p);
   else transform().SetPosition(p);
 }

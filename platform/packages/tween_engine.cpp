@@ -4,9 +4,9 @@
 // components) and `setters_` beside it. A block of neighbouring tweens of one kind in the common
 // step is advanced by a walk that calls nothing out and packs their values into `values_`; then
 // SetWalked hands the block to the setters' run functions. Any other tween takes Step. Ended
-// tweens stay in place, flagged, until the next Update drops them before its walk (moving the
-// others down in order), so positions never change while callbacks run and a steady frame moves
-// nothing.
+// tweens stay in place, flagged, until an Update finds them half of the list and drops them
+// before its walk (moving the others down in order), so positions never change while callbacks
+// run and a steady frame moves nothing.
 //
 // A tween keeps a slot for as long as it runs: its handle names the slot, and the slot holds the
 // generation, the tween's place in `live_`, its delay, its link and its callables (a setter too
@@ -397,7 +397,11 @@ void TweenEngine::Update(float scaledDeltaTime, float unscaledDeltaTime) {
   if (updating_) return;  // Update called from inside a callback: ignored
   updating_ = true;
   const float deltaTimes[2] = {NonNegative(scaledDeltaTime), NonNegative(unscaledDeltaTime)};
-  DropEnded();
+  // The ended are dropped once they are half of the list: a close-up moves every tween behind
+  // the first ended one, and tweens that end in numbers every frame (short ones) would otherwise
+  // have the whole list moved each frame; this way each ended tween costs at most one move. The
+  // walk steps over them until then.
+  if ((live_.size() - activeCount_) * 2 >= live_.size()) DropEnded();
   const std::size_t count = live_.size();  // tweens started from here on are appended behind
   for (std::size_t at = 0; at < count;) {
     Hot* const hot = &live_[at];
