@@ -463,6 +463,35 @@ TEST(TweenEngineOrder, TweensMoveAndCompleteInStartOrderWhateverEndsBetween) {
   EXPECT_EQ(moves, "cdehg");
 }
 
+// Ended tweens stay in the list until they are half of it: until then and after the close-up, a
+// handle still reaches its own tween and the others keep moving in start order.
+TEST(TweenEngineOrder, HandlesAndOrderHoldWhileEndedTweensWaitAndAfterTheyAreDropped) {
+  TweenEngine engine;
+  std::string moves;
+  std::vector<TweenHandle> handles;
+  for (char name = 'a'; name <= 'h'; ++name)
+    handles.push_back(
+        engine.To<float>([] { return 0.0f; }, [&moves, name](float) { moves += name; }, 1.0f, 10));
+  const auto kill = [&](char name) { engine.Kill(handles[static_cast<std::size_t>(name - 'a')]); };
+  const auto step = [&] {
+    moves.clear();
+    engine.Update(0.25f, 0.25f);
+    return moves;
+  };
+  kill('b');
+  kill('e');
+  EXPECT_EQ(step(), "acdfgh");  // two of eight ended: they wait in place
+  kill('g');
+  EXPECT_EQ(step(), "acdfh");
+  kill('a');  // now half: dropped before the next walk
+  EXPECT_EQ(step(), "cdfh");
+  kill('f');
+  EXPECT_EQ(step(), "cdh");
+  EXPECT_TRUE(engine.IsActive(handles[2]));
+  EXPECT_FALSE(engine.IsActive(handles[5]));
+  EXPECT_EQ(engine.ActiveCount(), 3u);
+}
+
 // A setter small enough to be stored beside the running tweens starts so many tweens that the
 // tables grow and move, then goes on using its own capture.
 TEST(TweenEngineGrowth, SmallSetterThatGrowsTheTablesKeepsItsCapture) {
