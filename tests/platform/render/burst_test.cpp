@@ -9,20 +9,16 @@
 #include "platform/core/space.h"
 #include "platform/render/burst_field.h"
 #include "platform/render/particle_system.h"
+#include "tests/support/expect_near.h"
 #include "tests/support/headless_world.h"
 
 using namespace platform;
+using testing_support::ExpectNear;
 using testing_support::HeadlessWorld;
 
 namespace {
 
 constexpr float kNear = 1e-4f;
-
-void ExpectNear(glm::vec3 got, glm::vec3 want, float tolerance = kNear) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-  EXPECT_NEAR(got.z, want.z, tolerance);
-}
 
 // Sparks as the game's effects make them: drawn sizes, speeds, lifetimes and a ball shape.
 BurstParticles Sparks(int count) {
