@@ -1,29 +1,22 @@
 #include "fx/fx_line_renderer_circle.h"
 
-#include <cmath>
 #include <cstring>
-#include <numbers>
 #include <span>
 #include <vector>
 
 #include "platform/core/inspector.h"
+#include "platform/core/space.h"
 
 namespace clackworks {
 namespace {
 
-// cos and sin of each point's angle on a circle of `count` points, the angle accumulated in
-// single precision one step per point. Kept for the last count asked (the rings of the game
-// share one), so a rebuild is a multiply per coordinate.
+// The unit circle of `count` points, kept for the last count asked (the rings of the game share
+// one), so a rebuild is a multiply per coordinate.
 const std::vector<glm::vec2>& UnitCircle(int count) {
   thread_local int cachedCount = -1;
   thread_local std::vector<glm::vec2> points;
   if (count != cachedCount) {
-    points.clear();
-    float angle = 0;
-    for (int i = 0; i < count; ++i) {
-      points.push_back({std::cos(angle), std::sin(angle)});
-      angle += 2.0f * std::numbers::pi_v<float> / static_cast<float>(count);
-    }
+    platform::UnitCirclePointsInto(count, points);
     cachedCount = count;
   }
   return points;

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -183,6 +184,15 @@ int RoundToEvenInt(float v) {
   if (r >= 2147483648.0f) return INT_MAX;
   if (r < -2147483648.0f) return INT_MIN;
   return static_cast<int>(r);
+}
+
+void UnitCirclePointsInto(int count, std::vector<glm::vec2>& out) {
+  out.clear();
+  float angle = 0;
+  for (int i = 0; i < count; ++i) {
+    out.push_back({std::cos(angle), std::sin(angle)});
+    angle += 2.0f * std::numbers::pi_v<float> / static_cast<float>(count);
+  }
 }
 
 }  // namespace platform

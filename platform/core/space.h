@@ -6,6 +6,8 @@
 // about +x takes +y toward +z, about +z takes +x toward +y.
 // Euler angles are in degrees and apply z first, then x, then y: q = qy * qx * qz.
 // Angles read back from a rotation are each in [0, 360).
+#include <vector>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -51,5 +53,10 @@ float DeltaAngle(float current, float target);  // shortest signed difference, i
 // -0.5 -> -0). The Int form saturates at the int range and reads NaN as 0.
 float RoundToEven(float v);
 int RoundToEvenInt(float v);
+
+// The cos and sin of `count` angles going once round from 0, the angle summed in single
+// precision one step a point (so every circle of that many points is the same), written over
+// `out`; nothing for a count below 1.
+void UnitCirclePointsInto(int count, std::vector<glm::vec2>& out);
 
 }  // namespace platform

@@ -1,9 +1,8 @@
 #include "platform/render/burst_field.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
+#include "platform/core/space.h"
 #include "platform/core/transform.h"
 
 namespace platform {
@@ -105,15 +104,7 @@ void BurstField::StripsInto(double now, std::vector<BurstStrip>& strips,
     const auto age = static_cast<float>(now - record.began);
     if (ring.points <= 0 || age >= ring.seconds) continue;
     const auto count = static_cast<std::size_t>(ring.points);
-    if (unitCircle_.size() != count) {
-      // The angle accumulated in single precision one step a point, as a drawn circle is.
-      unitCircle_.clear();
-      float angle = 0;
-      for (std::size_t i = 0; i < count; ++i) {
-        unitCircle_.push_back({std::cos(angle), std::sin(angle)});
-        angle += 2.0f * std::numbers::pi_v<float> / static_cast<float>(count);
-      }
-    }
+    if (unitCircle_.size() != count) UnitCirclePointsInto(ring.points, unitCircle_);
     const float radius = ring.radius * ring.scale.Evaluate(ring.seconds > 0 ? age / ring.seconds : 1.0f);
     const glm::mat4& toWorld = record.at->LocalToWorld();
     strips.push_back({static_cast<std::uint32_t>(points.size()), static_cast<std::uint32_t>(count),
