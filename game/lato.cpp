@@ -95,21 +95,19 @@ clackworks::LatoHanger* Lato::LatoHanger() {
 
 void Lato::UpdateLato(float t) {
   // Each part looked up once: a Ref checks its target is alive on every read. The parts lie
-  // apart on the heap; asking for all of them first lets their memory arrive together.
+  // apart on the heap; asking for all of them first lets their memory arrive together: of a
+  // transform the line of its local values (the second), of a label the first, which says where
+  // its own transform is.
   platform::Transform* const left = lineL.get();
   platform::Transform* const right = lineR.get();
   platform::Transform* const sphereLeft = sphereL.get();
   platform::Transform* const sphereRight = sphereR.get();
   platform::TextLabel* const labelLeft = textL.get();
   platform::TextLabel* const labelRight = textR.get();
-  for (const void* part : {static_cast<const void*>(left), static_cast<const void*>(right),
-                           static_cast<const void*>(sphereLeft), static_cast<const void*>(sphereRight),
-                           static_cast<const void*>(labelLeft), static_cast<const void*>(labelRight)})
-    if (part) {
-      __builtin_prefetch(part);
-      __builtin_prefetch(static_cast<const char*>(part) + 64);  // the local values lie past the first line
-      __builtin_prefetch(static_cast<const char*>(part) + 128);
-    }
+  for (const platform::Transform* part : {left, right, sphereLeft, sphereRight})
+    if (part) __builtin_prefetch(reinterpret_cast<const char*>(part) + 64);
+  for (const platform::TextLabel* label : {labelLeft, labelRight})
+    if (label) __builtin_prefetch(label);
   if (!left || !right) return;
   lineLength = lineLengthCurve.Evaluate(t) * lineLengthMax;
   const float s = SphereScale();

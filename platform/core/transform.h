@@ -120,15 +120,18 @@ class Transform : public Component {
   }
   void CloseChildHolesNow() const;
 
-  Transform* parent_ = nullptr;
-  mutable std::vector<Transform*> children_;
-  mutable std::size_t childHoles_ = 0;
+  // The local values and the flag their writes raise come first, right after the component's
+  // own fields, in one cache line: a frame that only sets a transform (a swinging sphere, a label
+  // following it) touches that line alone.
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
+  mutable bool moved_ = true;
+  Transform* parent_ = nullptr;
+  mutable std::size_t childHoles_ = 0;
+  mutable std::vector<Transform*> children_;
   // The kept LocalToWorld: its stamp (0 before the first read; stamps are never reused) and the
   // stamp of the parent's matrix it was made from.
-  mutable bool moved_ = true;
   mutable std::uint64_t worldStamp_ = 0;
   mutable std::uint64_t parentStampSeen_ = 0;
   mutable glm::mat4 world_{1};
