@@ -1,5 +1,6 @@
 #include "platform/core/object_memory.h"
 
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -20,6 +21,27 @@ namespace {
 constexpr std::size_t kStep = 16;  // sizes are rounded up to this
 // Larger objects (and, under the address sanitizer, all) go to the heap each time.
 constexpr std::size_t kLargest = PLATFORM_OBJECT_MEMORY_KEPT ? 4096 : 0;
+// A block larger than a cache line starts on one and spans whole ones: an object's fields then
+// sit on the lines its layout puts them on (a component's flags and links on its first, a
+// transform's local values on its second), so reading a few of them touches as few lines as the
+// layout promises, wherever the heap put the block.
+constexpr std::size_t kLine = 64;
+
+bool OnLines(std::size_t size) { return size > kLine; }
+std::size_t Rounded(std::size_t size) {
+  const std::size_t unit = OnLines(size) ? kLine : kStep;
+  return (size + unit - 1) / unit * unit;
+}
+std::size_t ClassOf(std::size_t size) { return Rounded(size) / kStep; }
+
+void* NewBlock(std::size_t size) {
+  return OnLines(size) ? ::operator new (Rounded(size), std::align_val_t{kLine})
+                       : ::operator new(Rounded(size));
+}
+void DeleteBlock(void* block, std::size_t size) {
+  if (OnLines(size)) ::operator delete (block, std::align_val_t{kLine});
+  else ::operator delete(block);
+}
 
 // Set once the thread's store is gone: objects destroyed later in the thread's exit (a world
 // kept in a static, say) go straight to the heap instead of into a destroyed store.
@@ -29,8 +51,8 @@ struct Store {
   std::vector<void*> free[kLargest / kStep + 1];
   ~Store() {
     storeGone = true;
-    for (auto& blocks : free)
-      for (void* block : blocks) ::operator delete(block);
+    for (std::size_t sizeClass = 0; sizeClass < std::size(free); ++sizeClass)
+      for (void* block : free[sizeClass]) DeleteBlock(block, sizeClass * kStep);
   }
 };
 
@@ -39,14 +61,13 @@ Store& StoreOfThread() {
   return store;
 }
 
-std::size_t ClassOf(std::size_t size) { return (size + kStep - 1) / kStep; }
-
 }  // namespace
 
 void* Take(std::size_t size) {
-  if (size > kLargest || storeGone) return ::operator new(size);
+  if (size > kLargest) return ::operator new(size);
+  if (storeGone) return NewBlock(size);
   std::vector<void*>& blocks = StoreOfThread().free[ClassOf(size)];
-  if (blocks.empty()) return ::operator new(ClassOf(size) * kStep);
+  if (blocks.empty()) return NewBlock(size);
   void* block = blocks.back();
   blocks.pop_back();
   return block;
@@ -54,8 +75,12 @@ void* Take(std::size_t size) {
 
 void Give(void* block, std::size_t size) {
   if (!block) return;
-  if (size > kLargest || storeGone) {
+  if (size > kLargest) {
     ::operator delete(block);
+    return;
+  }
+  if (storeGone) {
+    DeleteBlock(block, size);
     return;
   }
   StoreOfThread().free[ClassOf(size)].push_back(block);

@@ -3,6 +3,7 @@
 // handed to the next object of that size, so the objects a frame makes and destroys (a clack's
 // effect, a HUD item) do not go to the general heap each time. Blocks are never given back;
 // the store is as large as the most objects of each size alive at once. One store per thread.
+// A block larger than a cache line (64 bytes) starts on a line and spans whole lines.
 #include <cstddef>
 
 namespace platform::object_memory {
