@@ -107,11 +107,12 @@ void BurstField::StripsInto(double now, std::vector<BurstStrip>& strips,
     if (unitCircle_.size() != count) UnitCirclePointsInto(ring.points, unitCircle_);
     const float radius = ring.radius * ring.scale.Evaluate(ring.seconds > 0 ? age / ring.seconds : 1.0f);
     const glm::mat4& toWorld = record.at->LocalToWorld();
-    strips.push_back({static_cast<std::uint32_t>(points.size()), static_cast<std::uint32_t>(count),
-                      ring.width, ring.color});
+    const auto first = static_cast<std::uint32_t>(points.size());
     for (const glm::vec2 unit : unitCircle_)
       points.push_back(
           glm::vec3(toWorld * glm::vec4(ring.rotation * glm::vec3(radius * unit.x, 0, radius * unit.y), 1)));
+    points.push_back(points[first]);  // the closing segment
+    strips.push_back({first, static_cast<std::uint32_t>(points.size()) - first, ring.width, ring.color});
   }
 }
 

@@ -43,7 +43,7 @@ struct BurstParticles {
   ParticleSystem::SizeOverLifetimeModule sizeOverLifetime;
 };
 
-// A loop of `points` points around the object in its own x-z plane (turned by `rotation`),
+// A closed loop of `points` points around the object in its own x-z plane (turned by `rotation`),
 // scaled by `scale` over normalised time 0 .. 1 of `seconds`, drawn as a strip of `width` world
 // units; no ring while `points` is 0.
 struct BurstRing {

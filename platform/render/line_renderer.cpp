@@ -32,11 +32,12 @@ int LineRenderer::SegmentCount() const {
 void LineRenderer::WorldPointsInto(std::vector<glm::vec3>& out) const {
   if (useWorldSpace) {
     out.assign(positions_.begin(), positions_.end());
-    return;
+  } else {
+    out.clear();
+    const glm::mat4 toWorld = transform().LocalToWorld();
+    for (glm::vec3 p : positions_) out.push_back(glm::vec3(toWorld * glm::vec4(p, 1)));
   }
-  out.clear();
-  const glm::mat4 toWorld = transform().LocalToWorld();
-  for (glm::vec3 p : positions_) out.push_back(glm::vec3(toWorld * glm::vec4(p, 1)));
+  if (loop && out.size() >= 3) out.push_back(out.front());  // the closing segment
 }
 
 }  // namespace platform

@@ -40,6 +40,7 @@ class LineRenderer : public StripRenderer {
 
   // Drawn segments: count - 1, plus the closing one when looping with three or more positions.
   int SegmentCount() const;
+  // The drawn points: a loop of three or more ends with its first point again.
   void WorldPointsInto(std::vector<glm::vec3>& out) const override;
 
  private:

@@ -155,7 +155,8 @@ TEST(Bursts, TheRingGrowsAroundTheObjectFromTheFrameTheBurstBeginsAndGoesAtItsTi
   object->AddComponent<Burst>([&](Burst& burst) { burst.look = look; });
 
   std::vector<glm::vec3> points = RingPoints(world);  // before any frame: begun, at its start
-  ASSERT_EQ(points.size(), 8u);
+  ASSERT_EQ(points.size(), 9u);                       // closed: the first point ends it again
+  ExpectNear(points[8], points[0], 0);
   ExpectNear(points[0], {1, 0, 0});
   ExpectNear(points[2], {0, 1, 0});
   world.Frames(15);

@@ -47,6 +47,26 @@ TEST_F(Line, LoopClosesTheLineOnceItHasThreePoints) {
   }
 }
 
+// What is drawn: a point more than the segments once there is one, a loop ending where it began.
+TEST_F(Line, TheDrawnPointsHoldEverySegmentTheClosingOneOfALoopToo) {
+  for (const bool worldSpace : {true, false}) {
+    line->useWorldSpace = worldSpace;
+    for (const int count : {0, 1, 2, 3, 48}) {
+      for (const bool loop : {false, true}) {
+        line->loop = loop;
+        line->SetPositionCount(count);
+        for (int i = 0; i < count; ++i) line->SetPosition(i, {static_cast<float>(i), 1, 0});
+        const std::vector<glm::vec3> drawn = line->WorldPoints();
+        const int segments = line->SegmentCount();
+        EXPECT_EQ(static_cast<int>(drawn.size()), segments > 0 ? segments + 1 : count) << count << loop;
+        if (loop && count >= 3) {
+          EXPECT_EQ(drawn.back(), drawn.front());
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Line, LocalSpacePointsFollowTheObjectAndWorldSpacePointsDoNot) {
   line->transform().SetPosition({10, 0, 0});
   line->transform().SetLocalScale({2, 2, 2});
