@@ -86,6 +86,12 @@ class Transform : public Component {
 
   glm::mat4 LocalMatrix() const;
   const glm::mat4& LocalToWorld() const;
+  // A number that moves whenever the world matrix does (this transform's local values, or a
+  // parent's, changed): the same number, the same pose. Never 0.
+  std::uint64_t WorldStamp() const {
+    LocalToWorld();
+    return worldStamp_;
+  }
   glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
   glm::vec3 TransformPoint(glm::vec3 p) const { return glm::vec3(LocalToWorld() * glm::vec4(p, 1)); }
   glm::vec3 InverseTransformPoint(glm::vec3 p) const { return glm::vec3(WorldToLocal() * glm::vec4(p, 1)); }

@@ -21,12 +21,21 @@ float Camera::Aspect() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClipPlane, farClipPlane);
+  const glm::vec4 madeOf(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
+  if (madeOf != projectionMadeOf_) {
+    projection_ = glm::perspectiveLH_NO(glm::radians(fieldOfView), madeOf.y, nearClipPlane, farClipPlane);
+    projectionMadeOf_ = madeOf;
+  }
+  return projection_;
 }
 
 glm::mat4 Camera::ViewMatrix() const {
   const Transform& t = transform();
-  return glm::inverse(TRS(t.Position(), t.Rotation(), glm::vec3(1.0f)));
+  if (const std::uint64_t stamp = t.WorldStamp(); stamp != viewStamp_) {
+    view_ = glm::inverse(TRS(t.Position(), t.Rotation(), glm::vec3(1.0f)));
+    viewStamp_ = stamp;
+  }
+  return view_;
 }
 
 glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {

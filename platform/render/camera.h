@@ -8,6 +8,7 @@
 //   screen     x, y in pixels from the bottom-left; z = depth along the forward axis
 // Camera::Main() is the first active camera tagged "MainCamera", else the first active camera,
 // in the order they became active; nullptr when there is none.
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -27,6 +28,8 @@ class Camera : public Component {
   glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
 
   float Aspect() const;
+  // Kept once worked out, until what they are made of changes (the pose; the field of view,
+  // aspect and clip planes): points are carried into view many times a frame.
   glm::mat4 ProjectionMatrix() const;  // view space to clip space; depth -1 at near, 1 at far
   glm::mat4 ViewMatrix() const;        // world space to view space
 
@@ -46,6 +49,11 @@ class Camera : public Component {
 
  private:
   glm::vec2 ScreenSize() const;
+
+  mutable std::uint64_t viewStamp_ = 0;  // the transform's world stamp the view was made at
+  mutable glm::mat4 view_{1};
+  mutable glm::vec4 projectionMadeOf_{-1};  // field of view, aspect, near and far plane
+  mutable glm::mat4 projection_{1};
 };
 
 // The active cameras of one world, in the order they became active.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/facades.h"
+#include "platform/core/space.h"
 #include "platform/render/camera.h"
 #include "tests/support/headless_world.h"
 
@@ -100,6 +103,37 @@ TEST(MainCamera, PrefersTheTaggedActiveCameraElseTheFirstActive) {
   EXPECT_EQ(Camera::Main(world), tagged);
   world.DestroyImmediate(*taggedObject);
   EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The view and projection are kept between reads: each follows every change of what it is made
+// of, a parent's move and the screen's shape included.
+TEST_F(CameraSpaces, ViewAndProjectionFollowThePoseTheFieldOfViewAndTheScreen) {
+  auto* rig = world.Create("rig");
+  camera->transform().SetParent(&rig->transform());
+  const auto expectFresh = [&] {
+    const Transform& t = camera->transform();
+    EXPECT_EQ(camera->ViewMatrix(), glm::inverse(TRS(t.Position(), t.Rotation(), glm::vec3(1))));
+    EXPECT_EQ(camera->ProjectionMatrix(),
+              glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), camera->Aspect(),
+                                    camera->nearClipPlane, camera->farClipPlane));
+  };
+  const glm::vec3 before = camera->WorldToViewportPoint({1, 2, 0});
+  expectFresh();
+  rig->transform().SetPosition({0, 1, 0});
+  expectFresh();
+  EXPECT_NE(camera->WorldToViewportPoint({1, 2, 0}), before);
+  camera->transform().SetLocalRotation(EulerToQuat({0, 10, 0}));
+  expectFresh();
+  camera->fieldOfView = 40;
+  expectFresh();
+  Screen::SetSize(1920, 1080);
+  expectFresh();
+  camera->farClipPlane = 50;
+  expectFresh();
 }
 
 }  // namespace
