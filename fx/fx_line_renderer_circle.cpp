@@ -10,18 +10,6 @@
 namespace clackworks {
 namespace {
 
-// The unit circle of `count` points, kept for the last count asked (the rings of the game share
-// one), so a rebuild is a multiply per coordinate.
-const std::vector<glm::vec2>& UnitCircle(int count) {
-  thread_local int cachedCount = -1;
-  thread_local std::vector<glm::vec2> points;
-  if (count != cachedCount) {
-    platform::UnitCirclePointsInto(count, points);
-    cachedCount = count;
-  }
-  return points;
-}
-
 std::uint32_t Bits(float value) {
   std::uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
@@ -70,7 +58,8 @@ void FXLineRendererCircle::Rebuild() {
       built_.vertexCount == vertexCount && built_.radiusBits == radiusBits)
     return;
   const std::span<glm::vec3> points = line->EditPositions(vertexCount);
-  const std::vector<glm::vec2>& unit = UnitCircle(static_cast<int>(points.size()));
+  // Kept unit circle points: a rebuild is a multiply per coordinate.
+  const std::vector<glm::vec2>& unit = platform::UnitCirclePoints(static_cast<int>(points.size()));
   for (std::size_t i = 0; i < points.size(); ++i) points[i] = {radius * unit[i].x, 0.0f, radius * unit[i].y};
   built_ = {true, line->PositionsVersion(), vertexCount, radiusBits};
 }

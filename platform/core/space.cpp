@@ -186,13 +186,19 @@ int RoundToEvenInt(float v) {
   return static_cast<int>(r);
 }
 
-void UnitCirclePointsInto(int count, std::vector<glm::vec2>& out) {
-  out.clear();
-  float angle = 0;
-  for (int i = 0; i < count; ++i) {
-    out.push_back({std::cos(angle), std::sin(angle)});
-    angle += 2.0f * std::numbers::pi_v<float> / static_cast<float>(count);
+const std::vector<glm::vec2>& UnitCirclePoints(int count) {
+  thread_local int keptCount = -1;
+  thread_local std::vector<glm::vec2> points;
+  if (count != keptCount) {
+    points.clear();
+    float angle = 0;
+    for (int i = 0; i < count; ++i) {
+      points.push_back({std::cos(angle), std::sin(angle)});
+      angle += 2.0f * std::numbers::pi_v<float> / static_cast<float>(count);
+    }
+    keptCount = count;
   }
+  return points;
 }
 
 }  // namespace platform

@@ -55,8 +55,9 @@ float RoundToEven(float v);
 int RoundToEvenInt(float v);
 
 // The cos and sin of `count` angles going once round from 0, the angle summed in single
-// precision one step a point (so every circle of that many points is the same), written over
-// `out`; nothing for a count below 1.
-void UnitCirclePointsInto(int count, std::vector<glm::vec2>& out);
+// precision one step a point (so every circle of that many points is the same); none for a
+// count below 1. Kept for the last count asked on this thread (the rings of a scene share one),
+// so the list is good until the next call with another count.
+const std::vector<glm::vec2>& UnitCirclePoints(int count);
 
 }  // namespace platform

@@ -103,12 +103,10 @@ void BurstField::StripsInto(double now, std::vector<BurstStrip>& strips,
     const BurstRing& ring = record.look->ring;
     const auto age = static_cast<float>(now - record.began);
     if (ring.points <= 0 || age >= ring.seconds) continue;
-    const auto count = static_cast<std::size_t>(ring.points);
-    if (unitCircle_.size() != count) UnitCirclePointsInto(ring.points, unitCircle_);
     const float radius = ring.radius * ring.scale.Evaluate(ring.seconds > 0 ? age / ring.seconds : 1.0f);
     const glm::mat4& toWorld = record.at->LocalToWorld();
     const auto first = static_cast<std::uint32_t>(points.size());
-    for (const glm::vec2 unit : unitCircle_)
+    for (const glm::vec2 unit : UnitCirclePoints(ring.points))
       points.push_back(
           glm::vec3(toWorld * glm::vec4(ring.rotation * glm::vec3(radius * unit.x, 0, radius * unit.y), 1)));
     points.push_back(points[first]);  // the closing segment

@@ -123,7 +123,6 @@ class BurstField {
   std::vector<Spark> scratch_;  // the close-up's copy, kept for its storage
   std::size_t removed_ = 0;
   Id nextId_ = 1;
-  mutable std::vector<glm::vec2> unitCircle_;  // cos, sin of each ring point, for the last count
 };
 
 }  // namespace platform
