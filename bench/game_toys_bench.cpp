@@ -7,7 +7,10 @@
 //   toy_vs_lean_hand  the same over the leaner hand loop of earlier runs (see LeanHandPose)
 //   clacks_per_frame  the clacks of a measured frame (the game's rows' too): a frame's growth
 //                  from one mix to another over it is what one clack's instances cost
-// Toys/1000 beside Toys/4000 gives the growth of a frame with 4x the toys.
+// Toys/1000 beside Toys/4000 gives the growth of a frame with 4x the toys; Toys/250 beside
+// Toys/1000 the same growth one size down, where a whole frame's memory still fits the caches of
+// a common machine (a 4000-toy frame reads and writes well over 8 MB, more than the share of a
+// last-level cache that a core on a shared machine keeps).
 // ToysWithoutClackExtras is the same scene with the clack's effect and its HUD item switched off:
 // what a toy costs beyond them, to show how much of a toy's cost they are. ToysWithoutClackEffect
 // and ToysWithoutClackHudItem switch off one of the two, to show each one's share.
@@ -231,8 +234,8 @@ void ToysWithoutClackExtras(benchmark::State& state) {
 void ToysWithoutClackEffect(benchmark::State& state) { MeasureToys(state, {.effect = false}); }
 void ToysWithoutClackHudItem(benchmark::State& state) { MeasureToys(state, {.hudItem = false}); }
 void ToysWithBareClackInstances(benchmark::State& state) { MeasureToys(state, {.bare = true}); }
-BENCHMARK(Toys)->Arg(60)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ToysWithoutClackExtras)->Arg(60)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Toys)->Arg(60)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ToysWithoutClackExtras)->Arg(60)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ToysWithoutClackEffect)->Arg(60)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ToysWithoutClackHudItem)->Arg(60)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ToysWithBareClackInstances)->Arg(60)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
