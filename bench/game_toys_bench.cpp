@@ -8,9 +8,10 @@
 //   clacks_per_frame  the clacks of a measured frame (the game's rows' too): a frame's growth
 //                  from one mix to another over it is what one clack's instances cost
 // Toys/1000 beside Toys/4000 gives the growth of a frame with 4x the toys; Toys/250 beside
-// Toys/1000 the same growth one size down, where a whole frame's memory still fits the caches of
-// a common machine (a 4000-toy frame reads and writes well over 8 MB, more than the share of a
-// last-level cache that a core on a shared machine keeps).
+// Toys/1000 the same growth one size down, from frames a quarter of the memory: a 4000-toy frame
+// reads and writes well over 8 MB, more than the share of a last-level cache that a core of a
+// shared machine keeps, so where the caches hold the smaller frames and not the larger, the
+// smaller growth is what the frame's work grows by.
 // ToysWithoutClackExtras is the same scene with the clack's effect and its HUD item switched off:
 // what a toy costs beyond them, to show how much of a toy's cost they are. ToysWithoutClackEffect
 // and ToysWithoutClackHudItem switch off one of the two, to show each one's share.
