@@ -20,4 +20,7 @@ InvokeId Component::Invoke(std::function<void()> call, float seconds) {
 void Component::CancelInvoke(InvokeId id) { world().CancelInvoke(id); }
 void Component::CancelInvoke() { world().CancelInvokes(*this); }
 
+void Component::LeaveStep(component_types::Step step) { world().LeaveStep(*this, step); }
+void Component::RejoinStep(component_types::Step step) { world().RejoinStep(*this, step); }
+
 }  // namespace platform

@@ -57,6 +57,13 @@ class Component : public Object {
   void CancelInvoke();
 
  protected:
+  // For a component whose per-frame work is over until something starts it again: the step no
+  // longer calls or even visits it. It leaves at the end of the frame (until then the step may
+  // still call it); a rejoin puts it back in its place in the order at once, and undoes a leave
+  // not yet done. Leave once before each rejoin.
+  void LeaveStep(component_types::Step step);
+  void RejoinStep(component_types::Step step);
+
   // A copy (used when a live tree is instantiated) shares nothing with the original but its
   // authored values; it belongs to no object until the world attaches it.
   Component(const Component& other) : Object(other), enabled_(other.enabled_) {}

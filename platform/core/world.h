@@ -130,6 +130,11 @@ class World {
   void DestroyComponent(Component& component);
   void RunStarts();
   void RunUpdates(component_types::Step step);
+  // A component leaving or rejoining a step (Component::LeaveStep): leavers go from the step's
+  // list when the lists are next compacted; a rejoin puts a component that left back in its place
+  // at once (and one that has not left yet stays).
+  void LeaveStep(const Component& component, component_types::Step step);
+  void RejoinStep(Component& component, component_types::Step step);
   void RunEndOfFrame();
   void CompactComponentLists();
   // Destruction's book-keeping: NoteDestroyed sets the flag (and notes one that never started);
@@ -207,8 +212,14 @@ class World {
   // unwoken had an inactive object, and it wakes only through an activity change; new components wake before
   // any start pass sees them.)
   bool waitingMayStart_ = false;
-  // The components whose class has the step (Update, LateUpdate), in creation order.
+  // The components whose class has the step (Update, LateUpdate), in creation order, but for
+  // those that left it; and those that left since the last compaction, in no order.
   std::vector<Component*> stepLists_[2];
+  std::vector<const Component*> stepLeavers_[2];
+  // Where the running step pass stands in its list, and where it ends: a component rejoining
+  // during the pass keeps its place in the order, and no other is visited twice or skipped.
+  int passStep_ = -1;
+  std::size_t passAt_ = 0, passEnd_ = 0;
   mutable std::vector<std::unique_ptr<TypeList>> typeLists_;  // indexed by QueryIdOf<T>()
   mutable std::size_t typeListsMade_ = 0;                     // how many were first asked about
   // For each concrete component class: the type lists its components join, as found when

@@ -111,14 +111,40 @@ void World::RunUpdates(component_types::Step step) {
   const std::vector<Component*>& list = stepLists_[static_cast<int>(step)];
   void (Component::*call)() =
       step == component_types::Step::Update ? &Component::Update : &Component::LateUpdate;
-  const std::size_t count = list.size();
+  passStep_ = static_cast<int>(step);
+  passEnd_ = list.size();
   // The components lie all over the heap: asking for those a few places ahead lets their
   // memory arrive while the current one runs.
   constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
-    Component* component = list[i];
+  for (passAt_ = 0; passAt_ < passEnd_; ++passAt_) {
+    if (passAt_ + kAhead < passEnd_) __builtin_prefetch(list[passAt_ + kAhead]);
+    Component* component = list[passAt_];
     if (component->started_ && component->IsActiveAndEnabled()) (component->*call)();
+  }
+  passStep_ = -1;
+}
+
+void World::LeaveStep(const Component& component, component_types::Step step) {
+  stepLeavers_[static_cast<int>(step)].push_back(&component);
+}
+
+void World::RejoinStep(Component& component, component_types::Step step) {
+  const int which = static_cast<int>(step);
+  // Not gone yet: it stays where it is.
+  if (std::erase(stepLeavers_[which], &component) > 0) return;
+  if (component.destroyed_ || component_types::StepIsEmpty(component.concreteType_, step)) return;
+  std::vector<Component*>& list = stepLists_[which];
+  const auto at = std::lower_bound(list.begin(), list.end(), component.worldIndex_,
+                                   [](const Component* c, std::size_t index) { return c->worldIndex_ < index; });
+  if (at != list.end() && *at == &component) return;
+  const auto place = static_cast<std::size_t>(at - list.begin());
+  list.insert(at, &component);
+  // A pass under way: the one put back before the current place was passed already (as it would
+  // have been had it stayed), one after it is still to come. It is older than anything made during
+  // the pass, so it lands before those (at passEnd_ at the latest).
+  if (passStep_ == which) {
+    ++passEnd_;
+    if (place <= passAt_) ++passAt_;
   }
 }
 

@@ -55,7 +55,9 @@ void World::NoteDead(const Component& component) {
 }
 
 void World::CompactComponentLists() {
-  if (!listsHaveDead_ && emptyStepsSeen_ == component_types::EmptyStepMarks()) return;
+  if (!listsHaveDead_ && emptyStepsSeen_ == component_types::EmptyStepMarks() && stepLeavers_[0].empty() &&
+      stepLeavers_[1].empty())
+    return;
   const bool newlyEmptySteps = emptyStepsSeen_ != component_types::EmptyStepMarks();
   listsHaveDead_ = false;
   emptyStepsSeen_ = component_types::EmptyStepMarks();
@@ -85,15 +87,25 @@ void World::CompactComponentLists() {
   }
   for (auto step : {component_types::Step::Update, component_types::Step::LateUpdate}) {
     std::vector<Component*>& list = stepLists_[static_cast<int>(step)];
+    // Those that left the step go with the dead; like them, they are asked of their own sorted
+    // list, from the lowest world index among them.
+    std::vector<const Component*>& leavers = stepLeavers_[static_cast<int>(step)];
+    std::sort(leavers.begin(), leavers.end());
+    std::size_t firstLeaver = SIZE_MAX;
+    for (const Component* leaver : leavers) firstLeaver = std::min(firstLeaver, leaver->worldIndex_);
+    const auto gone = [&](const Component* c) {
+      return dead(c) || (!leavers.empty() && std::binary_search(leavers.begin(), leavers.end(), c));
+    };
     if (newlyEmptySteps) {  // a class newly found to leave the step empty may be anywhere in it
       dropDead(list, 0, [&](const Component* c) {
-        return dead(c) || component_types::StepIsEmpty(c->concreteType_, step);
+        return gone(c) || component_types::StepIsEmpty(c->concreteType_, step);
       });
-    } else if (std::any_of(deadTypes_.begin(), deadTypes_.end(), [step](TypeId deadType) {
+    } else if (!leavers.empty() || std::any_of(deadTypes_.begin(), deadTypes_.end(), [step](TypeId deadType) {
                  return !component_types::StepIsEmpty(deadType, step);  // the others never joined
                })) {
-      dropDead(list, firstDeadIndex_, dead);
+      dropDead(list, std::min(firstDeadIndex_, firstLeaver), gone);
     }
+    leavers.clear();
   }
   deadTypes_.clear();
   for (const Component* gone : deadSinceCompaction_) deadFilter_[DeadBit(gone) / 64] = 0;  // their words only

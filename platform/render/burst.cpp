@@ -8,12 +8,20 @@ void Burst::OnEnable() {
   Drop();
   id_ = world().Get<BurstField>().Begin(look, transform(), world().Clock());
   spawnDue_ = id_ != 0;
+  if (spawnDue_ && leftUpdates_) {
+    RejoinStep(component_types::Step::Update);
+    leftUpdates_ = false;
+  }
 }
 
 void Burst::Update() {
-  if (!spawnDue_) return;
-  spawnDue_ = false;
-  world().Get<BurstField>().Spawn(id_, world().Clock(), world().Get<RandomGenerator>());
+  if (spawnDue_) {
+    spawnDue_ = false;
+    world().Get<BurstField>().Spawn(id_, world().Clock(), world().Get<RandomGenerator>());
+  }
+  // Nothing to do each frame until an enable begins the next burst.
+  LeaveStep(component_types::Step::Update);
+  leftUpdates_ = true;
 }
 
 void Burst::Drop() {

@@ -4,6 +4,8 @@
 // (its ring from that frame), whose particles spawn on the component's first Update after it,
 // from where the object then stands, drawing from the world's random generator in the same
 // order a particle system would. Disabling or destroying the component removes its burst.
+// Between its spawn and the next enable the component is out of the Update step: a frame with
+// many live bursts does not visit them.
 #include <memory>
 
 #include "platform/core/component.h"
@@ -32,6 +34,7 @@ class Burst : public Component {
 
   BurstField::Id id_ = 0;
   bool spawnDue_ = false;
+  bool leftUpdates_ = false;
 };
 
 }  // namespace platform
