@@ -37,20 +37,20 @@ namespace clackworks {
   X(bool, state, false)
 
 class TweenAlpha final : public ValueTween<TweenAlpha, Tweenable, float> {
- public:
-  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_ALPHA_FIELDS)
-
- private:
+  // What each step of a running tween reads and writes on a canvas group (a HUD item's opacity)
+  // comes first, right after the component's own fields, in one cache line.
   Remembered<platform::CanvasGroup> canvasGroup;
+  float originValue = 0;
+  float curValue = 0;
+  RunningTween tween;
   Remembered<platform::Image> image;
   Remembered<platform::SpriteRenderer> spriteRenderer;
   Remembered<platform::TextLabel> text;
   Remembered<platform::TextLabel> textMesh;
-  RunningTween tween;
-  float originValue = 0;
-  float curValue = 0;
 
  public:
+  CLACKWORKS_AUTHORED_FIELDS(CLACKWORKS_TWEEN_ALPHA_FIELDS)
+
   using ValueTween::SetValue;
   using ValueTween::Switch;
 
