@@ -23,6 +23,25 @@ void TrailRenderer::WorldPointsInto(std::vector<glm::vec3>& out) const {
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) out.push_back(it->position);
 }
 
+// A disabled trail is not called; out of the step, it is not visited either.
+void TrailRenderer::Awake() {
+  if (!Enabled()) LeaveLateUpdate();
+}
+
+void TrailRenderer::OnEnable() {
+  if (!leftLateUpdate_) return;
+  RejoinStep(component_types::Step::LateUpdate);
+  leftLateUpdate_ = false;
+}
+
+void TrailRenderer::OnDisable() { LeaveLateUpdate(); }
+
+void TrailRenderer::LeaveLateUpdate() {
+  if (leftLateUpdate_) return;
+  LeaveStep(component_types::Step::LateUpdate);
+  leftLateUpdate_ = true;
+}
+
 void TrailRenderer::LateUpdate() {
   const double now = Now();
   const auto expired = std::find_if(points_.begin(), points_.end(),

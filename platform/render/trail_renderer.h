@@ -3,7 +3,8 @@
 // its transform's world position once it has moved `minVertexDistance` from the last point, and
 // it drops every point older than `time` seconds (scaled time). Switching `emitting` off stops
 // recording; the points already there age out. The strip starts at the newest point (t = 0)
-// and ends at the oldest.
+// and ends at the oldest. While disabled it is out of the LateUpdate step (a toy keeps its two
+// trails switched off until it speeds up).
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -32,13 +33,18 @@ class TrailRenderer : public StripRenderer {
   void Clear() { points_.clear(); }
 
   void WorldPointsInto(std::vector<glm::vec3>& out) const override;  // newest first, the drawing order
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
 
  private:
   double Now() const;
+  void LeaveLateUpdate();
 
   std::vector<TrailPoint> points_;
   bool pausedSinceLastPoint_ = false;
+  bool leftLateUpdate_ = false;
 };
 
 }  // namespace platform

@@ -78,4 +78,30 @@ TEST_F(Trail, AResumedTrailStartsANewStretch) {
   EXPECT_TRUE(trail->Points()[2].breakBefore);
 }
 
+TEST_F(Trail, ATrailSwitchedOffAtCreationRecordsOnlyWhileOn) {
+  TrailRenderer* off = world.Create("toy sphere")->AddComponent<TrailRenderer>([](TrailRenderer& t) {
+    t.minVertexDistance = 0.1f;
+    t.SetEnabled(false);
+  });
+  const auto moveFrames = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      off->transform().Translate({0.2f, 0, 0});
+      world.Frames(1);
+    }
+  };
+  moveFrames(3);
+  EXPECT_EQ(off->PositionCount(), 0);
+  off->SetEnabled(true);
+  moveFrames(3);
+  EXPECT_EQ(off->PositionCount(), 3);
+  off->SetEnabled(false);
+  moveFrames(3);
+  EXPECT_EQ(off->PositionCount(), 3);
+  off->SetEnabled(true);
+  off->SetEnabled(false);
+  off->SetEnabled(true);  // on again before the frame ends: it stays in its step
+  moveFrames(2);
+  EXPECT_EQ(off->PositionCount(), 5);
+}
+
 }  // namespace
