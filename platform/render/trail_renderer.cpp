@@ -25,6 +25,7 @@ void TrailRenderer::WorldPointsInto(std::vector<glm::vec3>& out) const {
 
 // A disabled trail is not called; out of the step, it is not visited either.
 void TrailRenderer::Awake() {
+  leftLateUpdate_ = false;  // a new component is in its step, a copy of one that left too
   if (!Enabled()) LeaveLateUpdate();
 }
 
