@@ -60,7 +60,8 @@ class Component : public Object {
   // For a component whose per-frame work is over until something starts it again: the step no
   // longer calls or even visits it. It leaves at the end of the frame (until then the step may
   // still call it); a rejoin puts it back in its place in the order at once, and undoes a leave
-  // not yet done. Leave once before each rejoin.
+  // not yet done. Either may be repeated; a rejoin of one that is still in the step costs a
+  // search of the step's list, which a component that knows it never left can spare.
   void LeaveStep(component_types::Step step);
   void RejoinStep(component_types::Step step);
 

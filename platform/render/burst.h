@@ -34,7 +34,7 @@ class Burst : public Component {
 
   BurstField::Id id_ = 0;
   bool spawnDue_ = false;
-  bool leftUpdates_ = false;
+  bool leftUpdates_ = false;  // spares a rejoin's search at each burst's first enable
 };
 
 }  // namespace platform

@@ -23,25 +23,13 @@ void TrailRenderer::WorldPointsInto(std::vector<glm::vec3>& out) const {
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) out.push_back(it->position);
 }
 
-// A disabled trail is not called; out of the step, it is not visited either.
+// A disabled trail is not called; out of the step, it is not visited either. (Enables are rare:
+// the rejoin's search of the step's list, for one that never left, costs nothing that counts.)
 void TrailRenderer::Awake() {
-  leftLateUpdate_ = false;  // a new component is in its step, a copy of one that left too
-  if (!Enabled()) LeaveLateUpdate();
+  if (!Enabled()) LeaveStep(component_types::Step::LateUpdate);
 }
-
-void TrailRenderer::OnEnable() {
-  if (!leftLateUpdate_) return;
-  RejoinStep(component_types::Step::LateUpdate);
-  leftLateUpdate_ = false;
-}
-
-void TrailRenderer::OnDisable() { LeaveLateUpdate(); }
-
-void TrailRenderer::LeaveLateUpdate() {
-  if (leftLateUpdate_) return;
-  LeaveStep(component_types::Step::LateUpdate);
-  leftLateUpdate_ = true;
-}
+void TrailRenderer::OnEnable() { RejoinStep(component_types::Step::LateUpdate); }
+void TrailRenderer::OnDisable() { LeaveStep(component_types::Step::LateUpdate); }
 
 void TrailRenderer::LateUpdate() {
   const double now = Now();

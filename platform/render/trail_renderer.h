@@ -40,11 +40,9 @@ class TrailRenderer : public StripRenderer {
 
  private:
   double Now() const;
-  void LeaveLateUpdate();
 
   std::vector<TrailPoint> points_;
   bool pausedSinceLastPoint_ = false;
-  bool leftLateUpdate_ = false;
 };
 
 }  // namespace platform
